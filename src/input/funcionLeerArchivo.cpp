@@ -392,9 +392,10 @@ std::string nombreDeBloque(const bloqueLista& b, const tipoBloque& tipo)
 void anotarDador(dadores& d, int indice, int bloque, const bloqueLista& b, const tipoBloque& tipo,
                  double numero)
 {
-    dador nuevo{bloque, nombreDeBloque(b, tipo),
-                std::vector<double>(b.valores.begin(), b.valores.begin() + static_cast<long>(tipo.noFijos)),
-                texto(numero), ""};
+    dador nuevo{
+        bloque, nombreDeBloque(b, tipo),
+        std::vector<double>(b.valores.begin(), b.valores.begin() + static_cast<std::ptrdiff_t>(tipo.noFijos)),
+        texto(numero), ""};
     const auto anterior = d.find(indice);
     if (anterior != d.end()) {
         const dador& a = anterior->second;
@@ -818,6 +819,11 @@ void avisarEtiquetasAjenas(lectura& l)
 // ("apoyo:0"); empty for any other word.
 std::string etiquetaEnLaPalabra(std::string_view palabra)
 {
+    // Every tag of the format begins with a small letter; a number never
+    // does, and numbers are most of the tokens.
+    if (palabra.empty() || palabra[0] < 'a' || palabra[0] > 'z') {
+        return "";
+    }
     const size_t dosPuntos = palabra.find(':');
     if (dosPuntos == std::string_view::npos) {
         const std::string etiqueta = std::string(palabra) + ":";
