@@ -39,6 +39,28 @@ const Cabecera cabeceras[] = {
 
 const Cabecera& cabeceraDos = cabeceras[1];
 
+// The control characters: C0 below the space, then DEL and C1 up to and
+// with the no-break space.
+const char32_t inicioVisibles = 0x20;
+const char32_t inicioBorrado = 0x7f;
+const char32_t espacioDuro = 0xa0;
+
+// The code points of Unicode's general category Cf (Unicode 14), first and
+// last of each range.
+class RangoDeCodigos {
+public:
+    char32_t primero;
+    char32_t ultimo;
+};
+
+const RangoDeCodigos caracteresDeFormato[] = {
+    {0xad, 0xad},       {0x600, 0x605},     {0x61c, 0x61c},     {0x6dd, 0x6dd},     {0x70f, 0x70f},
+    {0x890, 0x891},     {0x8e2, 0x8e2},     {0x180e, 0x180e},   {0x200b, 0x200f},   {0x202a, 0x202e},
+    {0x2060, 0x2064},   {0x2066, 0x206f},   {0xfeff, 0xfeff},   {0xfff9, 0xfffb},   {0x110bd, 0x110bd},
+    {0x110cd, 0x110cd}, {0x13430, 0x13438}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0001, 0xe0001},
+    {0xe0020, 0xe007f},
+};
+
 bool esContinuacion(unsigned char b) { return (b & mascaraContinuacion) == marcaContinuacion; }
 
 const Cabecera* cabeceraDe(unsigned char b)
@@ -75,6 +97,19 @@ CaracterUtf8 caracterUtf8En(std::string_view texto, std::size_t i)
         return {};
     }
     return {codigo, cabecera->largo};
+}
+
+bool esInvisible(char32_t codigo)
+{
+    if (codigo < inicioVisibles || (codigo >= inicioBorrado && codigo <= espacioDuro)) {
+        return true;
+    }
+    for (const RangoDeCodigos& rango : caracteresDeFormato) {
+        if (codigo >= rango.primero && codigo <= rango.ultimo) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string utf8DeLatin1(unsigned char codigo)

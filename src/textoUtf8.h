@@ -21,6 +21,13 @@ public:
 // form, a surrogate or a code point beyond U+10FFFF) gives largo 0.
 CaracterUtf8 caracterUtf8En(std::string_view texto, std::size_t i);
 
+// True for a character that a line would not show as itself: a control
+// character (C0, DEL, C1), a format character (Unicode category Cf: the
+// direction controls, the zero-width spaces and joiners, the byte order
+// mark, the soft hyphen…) and the no-break space, which looks like a blank
+// and separates no tokens.
+bool esInvisible(char32_t codigo);
+
 // The character of Latin-1 code `codigo`, in UTF-8: itself below 128,
 // two bytes from 128 on.
 std::string utf8DeLatin1(unsigned char codigo);

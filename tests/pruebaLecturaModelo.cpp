@@ -148,10 +148,17 @@ TEST(LecturaModelo, UnaLecturaLeeElArchivoUnaVez)
 }
 
 // The same blocks in another order, free words between them and the generic
-// section ahead of the rectangular one give the same model.
+// section ahead of the rectangular one give the same model; the generic
+// section still wins on the member that both name, and says so.
 TEST(LecturaModelo, ElOrdenDeLosBloquesNoCambiaElModelo)
 {
-    EXPECT_EQ(leerModelo("datos/ejemploReordenado.txt"), salidaEjemplo);
+    const std::string secciones = "transferencia de secciones gen a barra[i] OK\n";
+    std::string salida = salidaEjemplo;
+    salida.insert(
+        salida.find(secciones) + secciones.size(),
+        "Advertencia: el bloque seccionGenerica: VIGA reemplaza al bloque seccionRectangular: COL en "
+        "la barra 20\n");
+    EXPECT_EQ(leerModelo("datos/ejemploReordenado.txt"), salida);
     EXPECT_TRUE(modeloAdmitido);
     comprobarModeloEjemplo();
 }
@@ -509,6 +516,39 @@ TEST(LecturaModelo, EntradaErronea)
          "en el valor -10\\xc2\\xa00"},
         {base + "combo: " + std::string(61, 'C'),
          "Error: el combo " + std::string(60, 'C') + "… no tiene ningún par de factor y caso de carga"},
+        // Bytes that are no UTF-8 (a surrogate, an overlong form, a code
+        // point beyond U+10FFFF) and invisible format characters (a byte
+        // order mark, a zero-width space, a soft hyphen) are made visible.
+        {base + "combo: A\xed\xa0\x80",
+         "Error: el combo A\\xed\\xa0\\x80 no tiene ningún par de factor y caso de carga"},
+        {base + "combo: A\xe0\x80\xaf",
+         "Error: el combo A\\xe0\\x80\\xaf no tiene ningún par de factor y caso de carga"},
+        {base + "combo: A\xf4\x90\x80\x80",
+         "Error: el combo A\\xf4\\x90\\x80\\x80 no tiene ningún par de factor y caso de carga"},
+        {base + "combo: \xef\xbb\xbf"
+                "C\xe2\x80\x8b"
+                "D\xc2\xad",
+         "Error: el combo \\xef\\xbb\\xbfC\\xe2\\x80\\x8bD\\xc2\\xad no tiene ningún par de factor y caso de "
+         "carga"},
+        // A spoilt token where the first node or member is due: the block
+        // is no load on no node.
+        {base + "puntual: Q 0 -10 0 2\xc2\xa0 combo: C 1 P",
+         "Error: el valor 2\\xc2\\xa0 de la etiqueta puntual: no es un número válido"},
+        {base + "puntual: Q 0 -10 0 2\xe2\x80\x8b",
+         "Error: el valor 2\\xe2\\x80\\x8b de la etiqueta puntual: no es un número válido"},
+        {base + "puntual: Q 0 -10 0 2, combo: C 1 P",
+         "Error: el valor 2, de la etiqueta puntual: no es un número válido"},
+        {base + "distribuidaLocal: Q 0 0 -5 -5 10, combo: C 1 P",
+         "Error: el valor 10, de la etiqueta distribuidaLocal: no es un número válido"},
+        {base + "puntual: Q 0 -10 0 2 1, combo: C 1 P",
+         "Error: el valor 1, de la etiqueta puntual: no es un número válido"},
+        {base + "apoyo: 1 1 1 2, combo: C 1 P",
+         "Error: el valor 2, de la etiqueta apoyo: no es un número válido"},
+        // Self-weight without its case: at the end, or another tag after it.
+        {base + "combo: C 1 P pesoPropio:", "Error: falta el caso de carga de la etiqueta pesoPropio:"},
+        {base + "pesoPropio: combo: C 1 P", "Error: falta el caso de carga de la etiqueta pesoPropio:"},
+        {base + "pesoPropio: escalaM: 0.5 combo: C 1 P",
+         "Error: falta el caso de carga de la etiqueta pesoPropio:"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -600,7 +640,7 @@ TEST(LecturaModelo, AvisosSobreElArchivo)
         {modelo + "puntual: Q 10 -20 0 2 x 1 combo: C 1 P 1 Q",
          {"Advertencia: la palabra x interrumpe la etiqueta puntual: y los números que la siguen no "
           "pertenecen a ningún bloque"}},
-        {modelo + "seccionGenerica: T 1 1 1 0 10 y 10 combo: C 1 P",
+        {modelo + "seccionGenerica: S: 1 1 1 0 10 y 10 combo: C 1 P",
          {"Advertencia: la palabra y interrumpe la etiqueta seccionGenerica: y los números que la siguen no "
           "pertenecen a ningún bloque"}},
         {modelo + "apoyo: 1 x 1 1 2 combo: C 1 P",
@@ -627,6 +667,69 @@ TEST(LecturaModelo, AvisosSobreElArchivo)
         {modelo + "combo: C 1 P articulacion:",
          {"Advertencia: faltan datos en el bloque articulacion: tiene 0 de sus 2 números fijos; no cambia "
           "nada"}},
+        // A block with its fixed numbers and no node or member.
+        {modelo + "puntual: Q 0 -10 0 combo: C 1 P 1 Q",
+         {"Advertencia: el bloque puntual: Q tiene sus 3 números fijos y ningún número de nudo; no cambia "
+          "nada"}},
+        {modelo + "distribuidaLocal: Q 0 0 -5 -5 combo: C 1 P 1 Q",
+         {"Advertencia: el bloque distribuidaLocal: Q tiene sus 4 números fijos y ningún número de barra; no "
+          "cambia nada"}},
+        {modelo + "combo: C 1 P 1 Q distribuidaGlobal: Q 1 1 0 -1",
+         {"Advertencia: el bloque distribuidaGlobal: Q tiene sus 4 números fijos y ningún número de barra; "
+          "no cambia nada"}},
+        {modelo + "seccionRectangular: R 0.3 0.5 2e7 0 combo: C 1 P",
+         {"Advertencia: el bloque seccionRectangular: R tiene sus 4 números fijos y ningún número de barra; "
+          "no cambia nada"}},
+        // A tag without its colon, or glued to its first field, followed by
+        // its block's numbers: at the start, after a combination, after the
+        // self-weight, after a setting.
+        {"puntual D 0 -30 0 2 " + modelo + "combo: C 1 P",
+         {"Advertencia: la palabra puntual no es la etiqueta puntual: (le faltan los dos puntos) y su bloque "
+          "se ignora"}},
+        {modelo + "combo: C 1 P puntual D 0 -30 0 2 puntual D 0 -5 0 1",
+         {"Advertencia: la palabra puntual no es la etiqueta puntual: (le faltan los dos puntos) y su bloque "
+          "se ignora"}},
+        {"apoyo:0 1 0  2 " + modelo + "combo: C 1 P",
+         {"Advertencia: la palabra apoyo:0 no es la etiqueta apoyo: (le falta un espacio tras los dos "
+          "puntos) "
+          "y su bloque se ignora"}},
+        {modelo + "combo: C 1 P puntual:P 0 -5 0  2",
+         {"Advertencia: la palabra puntual:P no es la etiqueta puntual: (le falta un espacio tras los dos "
+          "puntos) y su bloque se ignora"}},
+        {modelo + "pesoPropio: G apoyo 0 1 0 2 combo: C 1 P 1 G",
+         {"Advertencia: la palabra apoyo no es la etiqueta apoyo: (le faltan los dos puntos) y su bloque se "
+          "ignora"}},
+        {modelo + "combo: C 1 P escalaM: 0.5 combo D 1 P",
+         {"Advertencia: la palabra combo no es la etiqueta combo: (le faltan los dos puntos) y su bloque se "
+          "ignora"}},
+        {modelo + "combo: C 1 P precision:2 3",
+         {"Advertencia: la palabra precision:2 no es la etiqueta precision: (le falta un espacio tras los "
+          "dos "
+          "puntos) y su bloque se ignora"}},
+        // After a block's numbers the word has its own line already; prose
+        // that names nodes is followed by fewer numbers than a block; a name
+        // is no tag.
+        {modelo + "apoyo: 1 1 1 1 puntual 2 3 combo: C 1 P",
+         {"Advertencia: la palabra puntual interrumpe la etiqueta apoyo: y los números que la siguen no "
+          "pertenecen a ningún bloque"}},
+        {"Viga de los nudos 1 y 2, con las barras 10 y nada más. " + modelo + "combo: C 1 P", {}},
+        {modelo + "puntual: apoyo 0 -1 0 2 combo: C 1 P 1 apoyo", {}},
+        // A block that replaces what an earlier one gave: once for each
+        // node or member, naming the block it keeps and the one before.
+        {modelo + "apoyo: 1 1 0 1 combo: C 1 P",
+         {"Advertencia: el bloque apoyo: 1 1 0 reemplaza al bloque apoyo: 1 1 1 en el nudo 1"}},
+        {modelo + "apoyo: 1 1 0 1 apoyo: 0 1 0 1 apoyo: 0 1 0 1 combo: C 1 P",
+         {"Advertencia: el bloque apoyo: 0 1 0 reemplaza al bloque apoyo: 1 1 0 en el nudo 1"}},
+        {modelo + "resorte: 0 10 0 2 resorte: 0 20 0 2 combo: C 1 P",
+         {"Advertencia: el bloque resorte: 0 20 0 reemplaza al bloque resorte: 0 10 0 en el nudo 2"}},
+        {modelo + "articulacion: 1 0 10 articulacion: 0 1 10 combo: C 1 P",
+         {"Advertencia: el bloque articulacion: 0 1 reemplaza al bloque articulacion: 1 0 en la barra 10"}},
+        {modelo + "seccionRectangular: R 0.3 0.5 2e7 0 10 combo: C 1 P",
+         {"Advertencia: el bloque seccionGenerica: S: reemplaza al bloque seccionRectangular: R en la barra "
+          "10"}},
+        // The same values again, or a node named twice in one block,
+        // replace nothing.
+        {modelo + "apoyo: 1 1 1 1 resorte: 0 5 0 2 2 combo: C 1 P", {}},
         // Prose after a block whose first word a word follows, and whole
         // values written with a point or an exponent.
         {modelo + "Nota de 2 apoyos. combo: C 1 P precision: 2.0", {}},
@@ -723,8 +826,8 @@ TEST(LecturaModelo, LosArchivosSanosNoTienenLineasDeFalla)
     const std::string archivos[] = {
         "../examples/ejemplo.txt",   "../examples/voladizo.txt", "../examples/vigaContinua.txt",
         "../examples/portico.txt",   "../examples/cercha.txt",   "../examples/articulacionResorte.txt",
-        "datos/apoyoConResorte.txt", "datos/axialVariable.txt",  "datos/ejemploReordenado.txt",
-        "e2e/nudosNumerados.txt",    "e2e/portico.txt",          "e2e/porticoEditado.txt",
+        "datos/apoyoConResorte.txt", "datos/axialVariable.txt",  "e2e/nudosNumerados.txt",
+        "e2e/portico.txt",           "e2e/porticoEditado.txt",
     };
     for (const std::string& archivo : archivos) {
         SCOPED_TRACE(archivo);
@@ -969,7 +1072,7 @@ TEST(Ejemplos, EjemploTrabajadoEnEquilibrio)
 // The broken files of the end-to-end fixtures, taken as the program starts
 // on them: each gives its one line about the file, and only a file with no
 // more than a warning is analysed and has its report. A byte order mark has
-// no line of its own.
+// no line of its own; a file in UTF-16 is named by its path, {ruta}.
 TEST(Arranque, CadaArchivoDefectuosoDaSuUnicaLinea)
 {
     struct Caso {
@@ -1043,6 +1146,29 @@ TEST(Arranque, CadaArchivoDefectuosoDaSuUnicaLinea)
          "Faltan datos para completar la matriz nudos: la lectura se detuvo en el valor 6\\xc2\\xa00", false},
         {"nudosSinUnir.txt",
          "Advertencia: los nudos 2 y 4 están en el mismo punto (4, 0) y ninguna barra los une", true},
+        {"cargaSinNudo.txt",
+         "Advertencia: el bloque puntual: Q tiene sus 3 números fijos y ningún número de nudo; no cambia "
+         "nada",
+         true},
+        {"cargaConEspacioDuro.txt",
+         "Error: el valor 2\\xc2\\xa0 de la etiqueta puntual: no es un número válido", false},
+        {"etiquetaSinDosPuntos.txt",
+         "Advertencia: la palabra puntual no es la etiqueta puntual: (le faltan los dos puntos) y su bloque "
+         "se "
+         "ignora",
+         true},
+        {"etiquetaPegada.txt",
+         "Advertencia: la palabra puntual:Q no es la etiqueta puntual: (le falta un espacio tras los dos "
+         "puntos) y su bloque se ignora",
+         true},
+        {"pesoPropioSinCaso.txt", "Error: falta el caso de carga de la etiqueta pesoPropio:", false},
+        {"apoyoRepetido.txt",
+         "Advertencia: el bloque apoyo: 0 1 0 reemplaza al bloque apoyo: 1 1 0 en el nudo 3", true},
+        {"espacioDeAnchoCero.txt",
+         "Advertencia: el combo C nombra el caso de carga P\\xe2\\x80\\x8b, que ninguna carga usa", true},
+        {"marcaEnMedio.txt", "Advertencia: la etiqueta \\xef\\xbb\\xbfresorte: no es del formato y se ignora",
+         true},
+        {"utf16.txt", "Error: el archivo de datos {ruta} está en UTF-16 y debe guardarse en UTF-8", false},
     };
     const std::filesystem::path malos = std::filesystem::absolute("e2e/malos");
     const TrabajoEnCarpetaTemporal trabajo;
@@ -1052,8 +1178,13 @@ TEST(Arranque, CadaArchivoDefectuosoDaSuUnicaLinea)
         std::filesystem::remove(reporte);
         nombreArchivo = (malos / c.archivo).string();
         const std::string salida = salidaDe([] { leerYAnalizarArchivo(); });
+        std::string linea = c.linea;
+        const size_t ruta = linea.find("{ruta}");
+        if (ruta != std::string::npos) {
+            linea.replace(ruta, std::string("{ruta}").size(), nombreArchivo);
+        }
         const std::vector<std::string> lineas =
-            c.linea.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.linea};
+            linea.empty() ? std::vector<std::string>{} : std::vector<std::string>{linea};
         EXPECT_EQ(lineasDeFalla(salida), lineas) << salida;
         EXPECT_EQ(modeloAnalizado, c.analizado);
         EXPECT_EQ(std::filesystem::exists(reporte), c.analizado);

@@ -101,9 +101,9 @@ TEST(LeerArchivo, TablaDeTokens)
     }
 }
 
-// Control bytes, bytes that are no UTF-8, C1 controls and the no-break
-// space show as \xHH; a
-// token is cut after 60 bytes, never inside a character.
+// Control bytes, bytes that are no UTF-8, C1 controls, format characters
+// and the no-break space show as \xHH; a token is cut after 60 bytes, never
+// inside a character.
 TEST(LeerArchivo, TokensVisiblesEnLaConsola)
 {
     const std::string sesenta(60, 'a');
@@ -132,8 +132,8 @@ TEST(LeerArchivo, TokensVisiblesEnLaConsola)
         {treintaEnies + enie, treintaEnies + "…"},
         {std::string(59, 'a') + enie, std::string(59, 'a') + "…"},
         // Direction controls would turn the rest of the line around: U+202A,
-        // U+202E, U+2066 and U+2069 are made visible; U+202F and U+206A, next
-        // to them, pass.
+        // U+202E, U+2066 and U+2069 are made visible, and so is U+206A, a
+        // format character too; U+202F, a space with its width, passes.
         {"\xe2\x80\xaa"
          "A\xe2\x80\xae"
          "B",
@@ -141,7 +141,23 @@ TEST(LeerArchivo, TokensVisiblesEnLaConsola)
         {"\xe2\x81\xa6"
          "C\xe2\x81\xa9",
          "\\xe2\\x81\\xa6C\\xe2\\x81\\xa9"},
-        {"\xe2\x80\xaf\xe2\x81\xaa", "\xe2\x80\xaf\xe2\x81\xaa"},
+        {"\xe2\x80\xaf\xe2\x81\xaa", "\xe2\x80\xaf\\xe2\\x81\\xaa"},
+        // Format characters show nothing: a byte order mark inside the
+        // text, a zero-width space, a soft hyphen.
+        {"\xef\xbb\xbfnudos:", "\\xef\\xbb\\xbfnudos:"},
+        {"C\xe2\x80\x8b"
+         "1",
+         "C\\xe2\\x80\\x8b1"},
+        {"a\xc2\xad"
+         "b",
+         "a\\xc2\\xadb"},
+        // What no UTF-8 text holds, byte by byte: a surrogate, an overlong
+        // form, a code point beyond U+10FFFF.
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"},
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+        // A format character that the cut would split is left out whole.
+        {std::string(59, 'a') + "\xe2\x80\x8b", std::string(59, 'a') + "…"},
         // A no-break space looks like a blank and is none; the letter after
         // it, U+00A1, passes.
         {"3\xc2\xa0"
@@ -429,6 +445,46 @@ TEST(LeerArchivo, ParesDeFactorYNombre)
         claseLeerArchivo lector = lectorDe(c.texto);
         EXPECT_EQ(lector.getFactoresEtiqueta("combo:", c.k, 1), c.factores);
         EXPECT_EQ(lector.getNombresDeFactores("combo:", c.k, 1), c.nombres);
+    }
+}
+
+// A file saved in UTF-16, with its byte order mark or without it, is
+// named once and read as empty; a UTF-8 file with a stray zero byte, or
+// one that begins with those bytes as text, is read.
+TEST(LeerArchivo, UnArchivoEnUtf16SeNombra)
+{
+    const std::string nudos = "nudos: 1 0 0";
+    std::string sinMarcaLe;
+    std::string sinMarcaBe;
+    for (const char c : nudos) {
+        sinMarcaLe += std::string{c, '\0'};
+        sinMarcaBe += std::string{'\0', c};
+    }
+    struct Caso {
+        const char* nombre;
+        std::string contenido;
+        bool utf16;
+    };
+    const Caso casos[] = {
+        {"marca FF FE", "\xFF\xFE" + sinMarcaLe, true},
+        {"marca FE FF", "\xFE\xFF" + sinMarcaBe, true},
+        {"sin marca, little endian", sinMarcaLe, true},
+        {"sin marca, big endian", sinMarcaBe, true},
+        {"un cero suelto en UTF-8", nudos + std::string(1, '\0') + " 2 4 0", false},
+        {"UTF-8 con su marca", "\xEF\xBB\xBF" + nudos, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string ruta = archivoTemporal(c.contenido);
+        claseLeerArchivo lector;
+        lector.setNombreArchivo(ruta);
+        const std::string salida = salidaDe([&] {
+            EXPECT_EQ(lector.archivoLegible(), !c.utf16);
+            EXPECT_EQ(lector.getNoEtiquetas("nudos:"), c.utf16 ? 0 : 1);
+        });
+        EXPECT_EQ(salida, c.utf16 ? "Error: el archivo de datos " + ruta +
+                                        " está en UTF-16 y debe guardarse en UTF-8\n"
+                                  : "");
     }
 }
 

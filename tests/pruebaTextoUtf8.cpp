@@ -46,6 +46,24 @@ TEST(TextoUtf8, UnCaracterPorVez)
     EXPECT_EQ(caracterUtf8En("A", 1).largo, 0u) << "más allá del final";
 }
 
+// Controls, format characters (category Cf) and the no-break space show
+// nothing as themselves; their neighbours do.
+TEST(TextoUtf8, CaracteresInvisibles)
+{
+    const std::pair<char32_t, bool> casos[] = {
+        {0x0, true},      {0x1f, true},      {0x20, false},   {0x7e, false},   {0x7f, true},
+        {0x9f, true},     {0xa0, true},      {0xa1, false},   {0xac, false},   {0xad, true},
+        {0xd1, false},    {0x600, true},     {0x61c, true},   {0x200a, false}, {0x200b, true},
+        {0x200f, true},   {0x2010, false},   {0x202e, true},  {0x202f, false}, {0x2064, true},
+        {0x2065, false},  {0x206a, true},    {0x206f, true},  {0xfeff, true},  {0xfffb, true},
+        {0xfffc, false},  {0x1d173, true},   {0xe0001, true}, {0xe007f, true}, {0xe0080, false},
+        {0x1f600, false}, {0x10ffff, false},
+    };
+    for (const auto& [codigo, invisible] : casos) {
+        EXPECT_EQ(esInvisible(codigo), invisible) << std::hex << static_cast<unsigned long>(codigo);
+    }
+}
+
 TEST(TextoUtf8, LasTeclasLatin1EntranEnUtf8)
 {
     EXPECT_EQ(utf8DeLatin1('a'), "a");

@@ -46,6 +46,32 @@ bool esTokenNumero(std::string_view token)
 // Tags, of the format or misspelt, are the tokens that end in ':'.
 bool pareceEtiqueta(std::string_view token) { return !token.empty() && token.back() == ':'; }
 
+// A file saved in UTF-16 opens with its byte order mark, FF FE or FE FF;
+// without one, an ASCII character takes a zero byte beside it, on the same
+// side of every pair of bytes. No text in UTF-8 holds a zero byte: half of
+// the pairs with one leaves room for the letters beyond ASCII.
+const char marcaUtf16Le[] = "\xFF\xFE";
+const char marcaUtf16Be[] = "\xFE\xFF";
+constexpr size_t largoMarcaUtf16 = sizeof(marcaUtf16Le) - 1;
+constexpr double fraccionDeParesConCero = 0.5;
+
+bool esUtf16(std::string_view texto)
+{
+    const std::string_view inicio = texto.substr(0, largoMarcaUtf16);
+    if (inicio == marcaUtf16Le || inicio == marcaUtf16Be) {
+        return true;
+    }
+    const size_t pares = texto.size() / 2;
+    size_t ceroPrimero = 0;
+    size_t ceroSegundo = 0;
+    for (size_t i = 0; i < pares; ++i) {
+        ceroPrimero += texto[2 * i] == '\0' ? 1 : 0;
+        ceroSegundo += texto[2 * i + 1] == '\0' ? 1 : 0;
+    }
+    return pares > 0 && static_cast<double>(std::max(ceroPrimero, ceroSegundo)) >=
+                            fraccionDeParesConCero * static_cast<double>(pares);
+}
+
 size_t largoDeMarca(std::string_view texto)
 {
     return texto.substr(0, largoMarcaDeOrden) == marcaDeOrden ? largoMarcaDeOrden : 0;
@@ -200,42 +226,6 @@ bool esNumeroEstropeado(std::string_view t)
     return minusculas == "nan" || minusculas == "inf" || minusculas == "infinity";
 }
 
-// The direction controls U+202A to U+202E and U+2066 to U+2069, which turn
-// the rest of a terminal line around: E2 80 AA-AE and E2 81 A6-A9.
-bool esControlDeDireccion(unsigned char b1, unsigned char b2, unsigned char b3)
-{
-    return b1 == 0xe2 &&
-           ((b2 == 0x80 && b3 >= 0xaa && b3 <= 0xae) || (b2 == 0x81 && b3 >= 0xa6 && b3 <= 0xa9));
-}
-
-// Length of the character that starts at t[i] when it is printable UTF-8;
-// 0 for a control character (C0, DEL, C1, a direction control) or a byte
-// that starts no valid sequence. ASCII lies below 0x80, its controls below
-// 0x20 and at 0x7f; a lead byte from 0xc2 to 0xf4 tells the length of its
-// sequence, whose other bytes are 10xxxxxx; C2 80 to C2 9F encode the C1
-// controls, and C2 A0 the no-break space, which looks like a blank and is
-// none.
-size_t largoImprimible(std::string_view t, size_t i)
-{
-    const auto byte = [&](size_t j) { return static_cast<unsigned char>(t[j]); };
-    const unsigned char b = byte(i);
-    if (b < 0x80) {
-        return b < 0x20 || b == 0x7f ? 0 : 1;
-    }
-    const size_t largo = b < 0xc2 ? 0 : b < 0xe0 ? 2 : b < 0xf0 ? 3 : b < 0xf5 ? 4 : 0;
-    if (largo == 0 || i + largo > t.size()) {
-        return 0;
-    }
-    for (size_t j = i + 1; j < i + largo; ++j) {
-        if ((byte(j) & 0xc0) != 0x80) {
-            return 0;
-        }
-    }
-    const bool controlC1OEspacioDuro = b == 0xc2 && byte(i + 1) <= 0xa0;
-    const bool direccion = largo == 3 && esControlDeDireccion(b, byte(i + 1), byte(i + 2));
-    return controlC1OEspacioDuro || direccion ? 0 : largo;
-}
-
 }  // namespace
 
 std::string tokenVisible(std::string_view token)
@@ -244,16 +234,19 @@ std::string tokenVisible(std::string_view token)
     std::string visible;
     size_t i = 0;
     while (i < fin) {
-        const size_t largo = largoImprimible(token, i);
-        if (largo == 0) {
-            visible += byteEscapado(static_cast<unsigned char>(token[i]));
-            ++i;
-        } else if (i + largo <= fin) {
-            visible.append(token, i, largo);
-            i += largo;
-        } else {
+        const CaracterUtf8 c = caracterUtf8En(token, i);
+        const size_t largo = std::max<size_t>(c.largo, 1);  // a byte that is no UTF-8 goes alone
+        if (i + largo > fin) {
             break;  // a character that the cut would split
         }
+        if (c.largo == 0 || esInvisible(c.codigo)) {
+            for (size_t j = i; j < i + largo; ++j) {
+                visible += byteEscapado(static_cast<unsigned char>(token[j]));
+            }
+        } else {
+            visible.append(token, i, largo);
+        }
+        i += largo;
     }
     if (token.size() > largoMaximoVisible) {
         visible += "…";
@@ -293,13 +286,15 @@ void claseLeerArchivo::setNombreArchivo(std::string ruta)
 
 // Only a regular file is opened: a named pipe would wait for a writer for
 // ever, and a device may never end. A byte order mark that opens the file is
-// no token.
+// no token. A file in UTF-16 is not read: its tokens would hold zero bytes.
 void claseLeerArchivo::leerCopia()
 {
     copia.clear();
     ocurrencias.clear();
     std::error_code error;
     copiaLeida = std::filesystem::is_regular_file(rutaArchivo, error) && leerTodo(rutaArchivo, copia);
+    copiaEnUtf16 = copiaLeida && esUtf16(copia);
+    copiaLeida = copiaLeida && !copiaEnUtf16;
     if (!copiaLeida) {
         copia.clear();
     }
@@ -327,10 +322,13 @@ void claseLeerArchivo::informarError(const std::string& texto, lineaDeError form
 // Named once per reading, however many queries meet the unreadable file.
 void claseLeerArchivo::informarArchivoIlegible()
 {
-    if (!archivoInformado) {
-        archivoInformado = true;
-        informarError("no se puede abrir el archivo de datos " + rutaArchivo);
+    if (archivoInformado) {
+        return;
     }
+    archivoInformado = true;
+    const std::string archivo = "el archivo de datos " + rutaArchivo;
+    informarError(copiaEnUtf16 ? archivo + " está en UTF-16 y debe guardarse en UTF-8"
+                               : "no se puede abrir " + archivo);
 }
 
 // Every token of the copy in order; a file that could not be read has none.
@@ -599,7 +597,47 @@ bool claseLeerArchivo::informarCorridaCortada(const std::string& etiqueta, const
     }
     informarAdvertencia("la palabra " + tokenVisible(fin.token) + " interrumpe la etiqueta " + etiqueta +
                         " y los números que la siguen no pertenecen a ningún bloque");
+    palabrasQueInterrumpen.insert(fin.token);
     return true;
+}
+
+bool claseLeerArchivo::interrumpioUnaCorrida(const std::string& palabra) const
+{
+    return palabrasQueInterrumpen.count(palabra) != 0;
+}
+
+// The numbers at once after pos, pos past the token that ends them.
+size_t claseLeerArchivo::contarNumeros(size_t& pos) const
+{
+    size_t cuenta = 0;
+    for (std::string_view t = siguienteToken(copia, pos); !t.empty() && esTokenNumero(t);
+         t = siguienteToken(copia, pos)) {
+        ++cuenta;
+    }
+    return cuenta;
+}
+
+std::vector<palabraConDatos>
+claseLeerArchivo::getPalabrasConDatos(const std::function<bool(std::string_view)>& elegir)
+{
+    std::vector<std::string_view> elegidas;
+    recorrer([&](std::string_view t) {
+        if (elegir(t)) {
+            elegidas.push_back(t);
+        }
+    });
+    std::vector<palabraConDatos> palabras;
+    for (const std::string_view t : elegidas) {
+        palabraConDatos p{std::string(t)};
+        const size_t fin = static_cast<size_t>(t.data() - copia.data()) + t.size();
+        size_t pos = fin;
+        p.numeros = contarNumeros(pos);
+        pos = fin;
+        const std::string_view nombre = siguienteToken(copia, pos);
+        p.numerosTrasNombre = nombre.empty() || pareceEtiqueta(nombre) ? 0 : contarNumeros(pos);
+        palabras.push_back(std::move(p));
+    }
+    return palabras;
 }
 
 // A word with a colon in free text opens no numbers; a tag, misspelt or not,
@@ -608,21 +646,10 @@ std::vector<std::string> claseLeerArchivo::getEtiquetasConDatos()
 {
     std::vector<std::string> etiquetas;
     std::set<std::string, std::less<>> vistas;
-    const auto anotar = [&](const std::string& etiqueta) {
-        if (vistas.insert(etiqueta).second) {
-            etiquetas.push_back(etiqueta);
+    for (const palabraConDatos& p : getPalabrasConDatos(pareceEtiqueta)) {
+        if ((p.numeros > 0 || p.numerosTrasNombre > 0) && vistas.insert(p.palabra).second) {
+            etiquetas.push_back(p.palabra);
         }
-    };
-    std::string anterior;
-    std::string antesDelAnterior;
-    recorrer([&](std::string_view t) {
-        if (esTokenNumero(t) && pareceEtiqueta(anterior)) {
-            anotar(anterior);
-        } else if (esTokenNumero(t) && pareceEtiqueta(antesDelAnterior) && !pareceEtiqueta(anterior)) {
-            anotar(antesDelAnterior);
-        }
-        antesDelAnterior.swap(anterior);
-        anterior.assign(t);
-    });
+    }
     return etiquetas;
 }

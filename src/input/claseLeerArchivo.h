@@ -5,7 +5,9 @@
 #ifndef TRELVIK2D_CLASELEERARCHIVO_H
 #define TRELVIK2D_CLASELEERARCHIVO_H
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,15 @@ enum class lineaDeError { conPrefijo, sinPrefijo };
 struct finDeCorrida {
     std::string token;
     bool seguidoDeNumero = false;
+};
+
+// An occurrence of a token and the numbers after it: how many follow it at
+// once, and how many follow the one token after it, unless that one looks
+// like a tag (a name is no tag).
+struct palabraConDatos {
+    std::string palabra;
+    size_t numeros = 0;
+    size_t numerosTrasNombre = 0;
 };
 
 class claseLeerArchivo {
@@ -42,9 +53,14 @@ public:
     // The distinct tokens that end in ':', tags of the format or not, that
     // open a run of numbers at once or after one name, in file order.
     std::vector<std::string> getEtiquetasConDatos();
+    // Every occurrence of a token that elegir accepts, in file order.
+    std::vector<palabraConDatos> getPalabrasConDatos(const std::function<bool(std::string_view)>& elegir);
+    // True when a line has named the word as one that interrupts a run.
+    bool interrumpioUnaCorrida(const std::string& palabra) const;
 
     // True when the file was a regular one (a named pipe would block the
-    // reading) that opened and read; otherwise its one line is printed.
+    // reading) that opened and read, and was not saved in UTF-16; otherwise
+    // its one line is printed.
     bool archivoLegible();
     // Every fault of a reading, met by a query or by the reader that asks
     // them, passes here: its line, and the count that keeps a model read
@@ -77,18 +93,22 @@ private:
                    std::vector<std::string>* nombres);
     double convertirReal(std::string_view token, const std::string& etiqueta);
     void informarArchivoIlegible();
+    size_t contarNumeros(size_t& pos) const;
 
     std::string rutaArchivo;
     // The file's bytes, without a leading byte order mark.
     std::string copia;
     bool copiaLeida = false;
+    bool copiaEnUtf16 = false;
     std::map<std::string, std::vector<size_t>, std::less<>> ocurrencias;
     int noErrores = 0;
     bool archivoInformado = false;
+    std::set<std::string, std::less<>> palabrasQueInterrumpen;
 };
 
-// A token as an error line may echo it: control bytes and bytes that are no
-// UTF-8 made visible as \xHH, and a token longer than 60 bytes cut with "…".
+// A token as an error line may echo it: bytes that are no UTF-8 and the
+// bytes of every character that shows nothing as itself (textoUtf8.h) made
+// visible as \xHH, and a token longer than 60 bytes cut with "…".
 std::string tokenVisible(std::string_view token);
 
 // A warning: its line, with the "Advertencia: " prefix; the reading stays

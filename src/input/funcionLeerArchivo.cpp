@@ -21,6 +21,7 @@ namespace {
 struct tablaNumerada {
     const char* etiqueta;
     const char* nombre;
+    const char* articulo;
     std::map<int, int> puntero;
     bool leidaBien = true;
 };
@@ -30,11 +31,31 @@ struct combinacion {
     std::vector<std::pair<double, std::string>> pares;
 };
 
+// The block that gave a node or member its support, spring, hinge or
+// section, as a line names it, and the block it replaced there, if any.
+struct dador {
+    int bloque = 0;  // the blocks of a reading are counted from 1
+    std::string nombre;
+    std::vector<double> fijos;
+    std::string numero;  // the node or member as the block names it
+    std::string reemplazado;
+};
+
+// For each node or member (internal index) of one kind of block that a later
+// block replaces, the block that gave it its values.
+using dadores = std::map<int, dador>;
+
+const char* const etiquetaNudos = "nudos:";
+const char* const etiquetaBarras = "barras:";
+// A row of either table: a number and two coordinates, or a number and two
+// nodes.
+constexpr size_t columnasDeTabla = 3;
+
 // What one reading carries from step to step.
 struct lectura {
     claseLeerArchivo archivo;
-    tablaNumerada nudos{"nudos:", "nudo", {}};
-    tablaNumerada barras{"barras:", "barra", {}};
+    tablaNumerada nudos{etiquetaNudos, "nudo", "el", {}};
+    tablaNumerada barras{etiquetaBarras, "barra", "la", {}};
     std::vector<combinacion> combos;
     int noEtiquetasCombo = 0;
     std::vector<bool> barraConExtremos;
@@ -42,6 +63,11 @@ struct lectura {
     std::set<std::pair<int, int>> nudosUnidos;  // the ends of each member, the lower index first
     std::set<std::string> casosDeCarga;         // named by a load block or by the self-weight
     std::set<std::string> nombres;              // every name field read: no tag among them
+    int noBloques = 0;                          // list blocks read so far
+    dadores apoyos;
+    dadores resortes;
+    dadores articulaciones;
+    dadores secciones;
 };
 
 // Faults of the reading so far, the queries' and the reader's own.
@@ -92,7 +118,7 @@ bool informarSiFraccion(lectura& l, double valor, const std::string& etiqueta)
 Eigen::MatrixXd leerTabla(lectura& l, tablaNumerada& t, const char* lineaCuenta, int& cuenta)
 {
     const int antes = errores(l);
-    Eigen::MatrixXd tabla = l.archivo.getMatriz(t.etiqueta, 3);
+    Eigen::MatrixXd tabla = l.archivo.getMatriz(t.etiqueta, static_cast<int>(columnasDeTabla));
     cuenta = static_cast<int>(tabla.rows());
     std::cout << lineaCuenta << cuenta << std::endl;
     const int veces = l.archivo.getNoEtiquetas(t.etiqueta);
@@ -237,11 +263,16 @@ const char* const etiquetaCombo = "combo:";
 
 bool conNombre(const tipoBloque& tipo) { return tipo.nombre != nombreBloque::ninguno; }
 
+// "puntual: P", or "resorte:" for a block without a name.
+std::string etiquetaYNombre(const bloqueLista& b, const tipoBloque& tipo)
+{
+    return conNombre(tipo) ? tipo.etiqueta + (" " + tokenVisible(b.nombre)) : tipo.etiqueta;
+}
+
 // "bloque puntual: P", or "bloque resorte:" for a block without a name.
 std::string bloque(const bloqueLista& b, const tipoBloque& tipo)
 {
-    const std::string etiqueta = std::string("bloque ") + tipo.etiqueta;
-    return conNombre(tipo) ? etiqueta + " " + tokenVisible(b.nombre) : etiqueta;
+    return "bloque " + etiquetaYNombre(b, tipo);
 }
 
 // " (nudo 3)", " (barras 1 2)": the numbers a block names, as written.
@@ -302,10 +333,10 @@ bool bloqueCompleto(lectura& l, const bloqueLista& b, const tipoBloque& tipo, co
 }
 
 // "apoyo: 1 1  4", meant as two codes for node 4, reads three codes and no
-// node.
+// node; "puntual: P 0 -10 0" gives its load to no node.
 void avisarSinDestinos(const bloqueLista& b, const tipoBloque& tipo, const tablaNumerada& t)
 {
-    if (conNombre(tipo) || b.valores.size() > tipo.noFijos) {
+    if (b.valores.size() > tipo.noFijos) {
         return;
     }
     informarAdvertencia("el " + bloque(b, tipo) + " tiene sus " + std::to_string(tipo.noFijos) +
@@ -345,12 +376,55 @@ bool bloqueValido(lectura& l, const bloqueLista& b, const tipoBloque& tipo, cons
            dentroDeLimites(l, b, tipo, t) && direccionDefinida(l, b, tipo, t);
 }
 
-// Calls aplicar(block, internal index) for every number the block names;
+// "apoyo: 1 1 1" or "seccionGenerica: VIGA": the tag and the name, or the
+// fixed numbers of a block without a name.
+std::string nombreDeBloque(const bloqueLista& b, const tipoBloque& tipo)
+{
+    std::string nombre = etiquetaYNombre(b, tipo);
+    for (size_t i = 0; i < tipo.noFijos && !conNombre(tipo); ++i) {
+        nombre += " " + texto(b.valores[i]);
+    }
+    return nombre;
+}
+
+// Block bloque gives the node or member numero its values; a block that
+// gives other values than an earlier one replaces it.
+void anotarDador(dadores& d, int indice, int bloque, const bloqueLista& b, const tipoBloque& tipo,
+                 double numero)
+{
+    dador nuevo{
+        bloque, nombreDeBloque(b, tipo),
+        std::vector<double>(b.valores.begin(), b.valores.begin() + static_cast<std::ptrdiff_t>(tipo.noFijos)),
+        texto(numero), ""};
+    const auto anterior = d.find(indice);
+    if (anterior != d.end()) {
+        const dador& a = anterior->second;
+        const bool otrosValores = a.nombre != nuevo.nombre || a.fijos != nuevo.fijos;
+        nuevo.reemplazado = a.bloque != bloque && otrosValores ? a.nombre : a.reemplazado;
+    }
+    d[indice] = std::move(nuevo);
+}
+
+// Once for each node or member: the block whose values it keeps and the one
+// that block replaced.
+void avisarReemplazos(const dadores& d, const tablaNumerada& t)
+{
+    for (const auto& [indice, a] : d) {
+        if (!a.reemplazado.empty()) {
+            informarAdvertencia("el bloque " + a.nombre + " reemplaza al bloque " + a.reemplazado + " en " +
+                                t.articulo + " " + t.nombre + " " + a.numero);
+        }
+    }
+}
+
+// Calls aplicar(block, internal index) for every number the block names,
+// and notes the block as the giver of each in reemplazables, when given;
 // returns the number of blocks of the tag. A block with a value that did not
 // convert, or cut by a spoilt number, has had its line: it is neither
 // applied nor checked further. A block cut by a word is applied up to it.
 template <class F>
-int aplicarBloques(lectura& l, const tipoBloque& tipo, const tablaNumerada& t, F aplicar)
+int aplicarBloques(lectura& l, const tipoBloque& tipo, const tablaNumerada& t, F aplicar,
+                   dadores* reemplazables = nullptr)
 {
     const int cuenta = l.archivo.getNoEtiquetas(tipo.etiqueta);
     const int saltar = conNombre(tipo) ? 1 : 0;
@@ -369,17 +443,23 @@ int aplicarBloques(lectura& l, const tipoBloque& tipo, const tablaNumerada& t, F
         if (!bloqueCompleto(l, b, tipo, fin)) {
             continue;
         }
-        const bool cortado = l.archivo.informarCorridaCortada(tipo.etiqueta, fin, false);
+        // Past the fixed numbers, a node or member number is due.
+        const bool cortado = l.archivo.informarCorridaCortada(tipo.etiqueta, fin, true);
         if (errores(l) != antes || !bloqueValido(l, b, tipo, t)) {
             continue;
         }
         if (!cortado) {
             avisarSinDestinos(b, tipo, t);
         }
+        const int bloque = ++l.noBloques;
         for (size_t i = tipo.noFijos; i < b.valores.size(); ++i) {
             const int indice = indiceDe(l, t, b.valores[i], tipo.etiqueta);
-            if (indice >= 0) {
-                aplicar(b, indice);
+            if (indice < 0) {
+                continue;
+            }
+            aplicar(b, indice);
+            if (reemplazables != nullptr) {
+                anotarDador(*reemplazables, indice, bloque, b, tipo, b.valores[i]);
             }
         }
     }
@@ -398,16 +478,20 @@ int codigo(const bloqueLista& b, size_t i) { return static_cast<int>(b.valores[i
 
 void leerApoyosYResortes(lectura& l)
 {
-    imprimirSi(aplicarBloques(l, bloqueApoyo, l.nudos,
-                              [](const bloqueLista& b, int n) {
-                                  nudo[n].setApoyo(codigo(b, 0), codigo(b, 1), codigo(b, 2));
-                              }),
-               "transferencia de apoyos a nudo[i] OK");
-    imprimirSi(aplicarBloques(l, bloqueResorte, l.nudos,
-                              [](const bloqueLista& b, int n) {
-                                  nudo[n].setResorte(b.valores[0], b.valores[1], b.valores[2]);
-                              }),
-               "transferencia de resortes a nudo[i] OK");
+    imprimirSi(
+        aplicarBloques(
+            l, bloqueApoyo, l.nudos,
+            [](const bloqueLista& b, int n) { nudo[n].setApoyo(codigo(b, 0), codigo(b, 1), codigo(b, 2)); },
+            &l.apoyos),
+        "transferencia de apoyos a nudo[i] OK");
+    avisarReemplazos(l.apoyos, l.nudos);
+    imprimirSi(
+        aplicarBloques(
+            l, bloqueResorte, l.nudos,
+            [](const bloqueLista& b, int n) { nudo[n].setResorte(b.valores[0], b.valores[1], b.valores[2]); },
+            &l.resortes),
+        "transferencia de resortes a nudo[i] OK");
+    avisarReemplazos(l.resortes, l.nudos);
     imprimirSi(aplicarBloques(l, bloquePuntual, l.nudos,
                               [](const bloqueLista& b, int n) {
                                   nudo[n].setCargaPuntual(b.nombre, b.valores[0], b.valores[1], b.valores[2]);
@@ -514,13 +598,16 @@ void leerBarras(lectura& l, const Eigen::MatrixXd& tabla)
 void leerSecciones(lectura& l, const tipoBloque& tipo, void (objBarra2d::*darSeccion)(double, double),
                    const char* linea)
 {
-    aplicarBloques(l, tipo, l.barras, [&](const bloqueLista& b, int m) {
-        (barra[m].*darSeccion)(b.valores[0], b.valores[1]);
-        barra[m].setModuloE(b.valores[2]);
-        barra[m].setPesoEspecifico(b.valores[3]);
-        barra[m].setNombreDeSeccion(b.nombre);
-        l.barraConSeccion[m] = true;
-    });
+    aplicarBloques(
+        l, tipo, l.barras,
+        [&](const bloqueLista& b, int m) {
+            (barra[m].*darSeccion)(b.valores[0], b.valores[1]);
+            barra[m].setModuloE(b.valores[2]);
+            barra[m].setPesoEspecifico(b.valores[3]);
+            barra[m].setNombreDeSeccion(b.nombre);
+            l.barraConSeccion[m] = true;
+        },
+        &l.secciones);
     std::cout << linea << std::endl;
 }
 
@@ -545,8 +632,10 @@ void leerArticulaciones(lectura& l)
 {
     imprimirSi(aplicarBloques(
                    l, bloqueArticulacion, l.barras,
-                   [](const bloqueLista& b, int m) { barra[m].setArticulacion(codigo(b, 0), codigo(b, 1)); }),
+                   [](const bloqueLista& b, int m) { barra[m].setArticulacion(codigo(b, 0), codigo(b, 1)); },
+                   &l.articulaciones),
                "transferencia de articulaciones a barra[i] OK");
+    avisarReemplazos(l.articulaciones, l.barras);
 }
 
 // A member without its end nodes (reported) takes no load: it has no axes.
@@ -576,8 +665,15 @@ void leerBarrasYSecciones(lectura& l, const Eigen::MatrixXd& tablaBarras)
                   "transferencia de secciones rect a barra[i] OK");
     leerSecciones(l, bloqueSeccionGenerica, &objBarra2d::setSeccionGenerica,
                   "transferencia de secciones gen a barra[i] OK");
+    avisarReemplazos(l.secciones, l.barras);
     comprobarSecciones(l, antes);
 }
+
+bool esEtiquetaDelFormato(const std::string& token);
+
+// The token after the tag names its case, unless the tag ends the file or
+// another tag follows it at once.
+bool nombraUnCaso(const std::string& token) { return !token.empty() && !esEtiquetaDelFormato(token); }
 
 // Every case the tag names is a load case, also when the tag is repeated.
 void leerPesoPropio(lectura& l)
@@ -586,12 +682,18 @@ void leerPesoPropio(lectura& l)
     std::vector<std::string> casos;
     for (int k = 1; k <= cuenta; ++k) {
         casos.push_back(l.archivo.getString(etiquetaPesoPropio, k));
-        anotarNombre(l, casos.back(), true);
+        if (nombraUnCaso(casos.back())) {
+            anotarNombre(l, casos.back(), true);
+        }
+    }
+    const bool sinCaso = cuenta == 1 && !nombraUnCaso(casos[0]);
+    if (sinCaso) {
+        l.archivo.informarError(std::string("falta el caso de carga de la etiqueta ") + etiquetaPesoPropio);
     }
     if (cuenta == 0) {
         std::cout << "No se calculará el peso propio de la estructura" << std::endl;
     } else if (cuenta == 1) {
-        for (size_t m = 0; m < barra.size(); ++m) {
+        for (size_t m = 0; m < barra.size() && !sinCaso; ++m) {
             if (l.barraConExtremos[m]) {
                 barra[m].setPesoPropio(casos[0]);
             }
@@ -659,14 +761,45 @@ const ajuste ajustes[] = {
     {"escalaCarga:", &escalaCarga, nullptr, 0.1},
 };
 
-bool esEtiquetaDelFormato(const lectura& l, const std::string& token)
+// What follows a tag of the format: a name or not, and the fewest numbers
+// its block holds (a row of a table, the fixed numbers of a list block, the
+// first factor of a combination, the value of a setting).
+struct formaDeBloque {
+    bool conNombre = false;
+    size_t numeros = 0;
+};
+
+// False for a token that is no tag of the format.
+bool formaDe(std::string_view token, formaDeBloque& forma)
 {
-    const auto es = [&](const char* etiqueta) { return token == etiqueta; };
-    const auto esDeBloque = [&](const tipoBloque* b) { return es(b->etiqueta); };
-    const auto esDeAjuste = [&](const ajuste& a) { return es(a.etiqueta); };
-    return es(l.nudos.etiqueta) || es(l.barras.etiqueta) || es(etiquetaPesoPropio) || es(etiquetaCombo) ||
-           std::any_of(std::begin(bloques), std::end(bloques), esDeBloque) ||
-           std::any_of(std::begin(ajustes), std::end(ajustes), esDeAjuste);
+    for (const tipoBloque* b : bloques) {
+        if (token == b->etiqueta) {
+            forma = {conNombre(*b), b->noFijos};
+            return true;
+        }
+    }
+    for (const ajuste& a : ajustes) {
+        if (token == a.etiqueta) {
+            forma = {false, 1};
+            return true;
+        }
+    }
+    if (token == etiquetaNudos || token == etiquetaBarras) {
+        forma = {false, columnasDeTabla};
+    } else if (token == etiquetaCombo) {
+        forma = {true, 1};
+    } else if (token == etiquetaPesoPropio) {
+        forma = {true, 0};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool esEtiquetaDelFormato(const std::string& token)
+{
+    formaDeBloque forma;
+    return formaDe(token, forma);
 }
 
 // A token that ends in ':', opens numbers and is neither a tag nor a name
@@ -675,9 +808,58 @@ bool esEtiquetaDelFormato(const lectura& l, const std::string& token)
 void avisarEtiquetasAjenas(lectura& l)
 {
     for (const std::string& token : l.archivo.getEtiquetasConDatos()) {
-        if (!esEtiquetaDelFormato(l, token) && l.nombres.count(token) == 0) {
+        if (!esEtiquetaDelFormato(token) && l.nombres.count(token) == 0) {
             informarAdvertencia("la etiqueta " + tokenVisible(token) + " no es del formato y se ignora");
         }
+    }
+}
+
+// The tag of the format that a word without a colon is, but for its colon
+// ("puntual"), or that a word begins with, glued to its first field
+// ("apoyo:0"); empty for any other word.
+std::string etiquetaEnLaPalabra(std::string_view palabra)
+{
+    // Every tag of the format begins with a small letter; a number never
+    // does, and numbers are most of the tokens.
+    if (palabra.empty() || palabra[0] < 'a' || palabra[0] > 'z') {
+        return "";
+    }
+    const size_t dosPuntos = palabra.find(':');
+    if (dosPuntos == std::string_view::npos) {
+        const std::string etiqueta = std::string(palabra) + ":";
+        return esEtiquetaDelFormato(etiqueta) ? etiqueta : "";
+    }
+    const std::string etiqueta(palabra.substr(0, dosPuntos + 1));
+    const bool pegada = dosPuntos + 1 < palabra.size() && palabra.back() != ':';
+    return pegada && esEtiquetaDelFormato(etiqueta) ? etiqueta : "";
+}
+
+// Such a word followed by its tag's numbers, after a name where the tag
+// takes one, is most likely the tag mistyped: no query reads its block. A
+// word glued to a tag holds its first field. Prose that names nodes or
+// members ("los nudos 3 y 4") is seldom followed by as many numbers. A word
+// that a line has named already, or that is a name read, passes.
+void avisarEtiquetasMalEscritas(lectura& l)
+{
+    std::set<std::string> avisadas;
+    for (const palabraConDatos& p :
+         l.archivo.getPalabrasConDatos([](std::string_view t) { return !etiquetaEnLaPalabra(t).empty(); })) {
+        const std::string etiqueta = etiquetaEnLaPalabra(p.palabra);
+        formaDeBloque forma;
+        formaDe(etiqueta, forma);
+        const bool pegada = p.palabra.size() > etiqueta.size();
+        const bool nombreAparte = forma.conNombre && !pegada;
+        const size_t numeros = nombreAparte ? p.numerosTrasNombre : p.numeros;
+        const size_t campoPegado = pegada && !forma.conNombre ? 1 : 0;
+        const size_t necesarios = std::max<size_t>(forma.numeros - std::min(forma.numeros, campoPegado), 1);
+        if (numeros < necesarios || l.archivo.interrumpioUnaCorrida(p.palabra) ||
+            l.nombres.count(p.palabra) != 0 || !avisadas.insert(p.palabra).second) {
+            continue;
+        }
+        const char* const falta =
+            pegada ? "le falta un espacio tras los dos puntos" : "le faltan los dos puntos";
+        informarAdvertencia("la palabra " + tokenVisible(p.palabra) + " no es la etiqueta " + etiqueta +
+                            " (" + falta + ") y su bloque se ignora");
     }
 }
 
@@ -741,6 +923,7 @@ void funcionLeerArchivo()
     avisarNudosCoincidentes(l);
     avisarCasosSinCargas(l);
     avisarEtiquetasAjenas(l);
+    avisarEtiquetasMalEscritas(l);
     leerAjustes(l);
     modeloAdmitido = l.archivo.getLecturaSinErrores();
 }
