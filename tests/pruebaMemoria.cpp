@@ -20,6 +20,20 @@
 
 namespace {
 
+// AddressSanitizer ends the program at an allocation of operator new that
+// fails, where the standard one throws std::bad_alloc.
+#if defined(__SANITIZE_ADDRESS__)
+const bool newTerminaSinMemoria = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+const bool newTerminaSinMemoria = true;
+#else
+const bool newTerminaSinMemoria = false;
+#endif
+#else
+const bool newTerminaSinMemoria = false;
+#endif
+
 const double MiB = 1024.0 * 1024.0;
 const double GiB = 1024.0 * MiB;
 const double sinLimite = std::numeric_limits<double>::infinity();
@@ -162,6 +176,9 @@ TEST(Memoria, LaMemoriaDisponibleSigueAlLimiteDeEspacio)
 // line instead of the program, and no model is left.
 TEST(Memoria, UnArchivoDemasiadoGrandeSeRechazaAlArrancar)
 {
+    if (newTerminaSinMemoria) {
+        GTEST_SKIP() << "AddressSanitizer ends the program at a failed allocation";
+    }
     TrabajoEnCarpetaTemporal trabajo;
     const std::string ruta = (trabajo.getRuta() / "grande.txt").string();
     std::ofstream(ruta).close();

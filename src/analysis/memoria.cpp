@@ -12,7 +12,10 @@
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
+// The standard library may have kept windows.h from defining min and max.
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <sys/resource.h>
