@@ -17,6 +17,9 @@ ASAN_OPTIONS=$opciones ctest --test-dir build-san --output-on-failure -j "$(npro
 # Mesa unloads its driver at exit, before the leak check, so the leaks of the
 # graphics stack cannot be told from the program's own there: the viewer's
 # tests run without it; the memory check of the real program, which valgrind
-# runs in the normal build only, covers them.
+# runs in the normal build only, covers them. The sanitizer's operator new
+# ends the program where the standard one throws std::bad_alloc, so the
+# script of a file too large for the memory runs in the normal build only
+# too (label memoria).
 ASAN_OPTIONS=$opciones:detect_leaks=0 ctest --test-dir build-san --output-on-failure -j "$(nproc)" \
     -L grafica -LE memoria

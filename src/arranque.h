@@ -4,8 +4,10 @@
 #define TRELVIK2D_ARRANQUE_H
 
 // A model is solved and its report written only when it was read without
-// errors and has nodes, members and combinations; a sound model that lacks
-// members or combinations says which, and an older report stays as it was.
+// errors, has nodes, members and combinations and its matrices fit in the
+// memory; a sound model that lacks members or combinations says which, a
+// file or a model too large for the memory is refused with its line, and an
+// older report stays as it was.
 void leerYAnalizarArchivo();
 
 #endif

@@ -39,7 +39,7 @@ protected:
         dialogo = "Comando:";
         comando.clear();
         numeroComboCoincidente = -1;
-        nudoConCombos({"C1", "C2", "A\xc3\x91O"});
+        nudoConCombos({"C1", "C2", "A\xc3\x91O", "COMBINACI\xc3\x93N_1"});
     }
     void TearDown() override
     {
@@ -151,6 +151,18 @@ const std::vector<Secuencia> secuencias = {
     {"una letra Latin-1 entra en UTF-8", "A\xd1O a\xf3", {}, "Comando:", "A\xc3\x91O a\xc3\xb3"},
     {"retroceso borra la letra entera", "A\xd1\b", {}, "Comando:", "A"},
     {"un combo con eñe se conmuta tecleado", "combo\rA\xd1O\r", {{flagCombo(2), 1}}, comboConmutado, ""},
+    // A dead key reaches the window as its accent, ´ 0xb4, before the vowel.
+    {"la tecla muerta y la vocal forman la letra",
+     "COMBINACI\xb4ON_1",
+     {},
+     "Comando:",
+     "COMBINACI\xc3\x93N_1"},
+    {"un combo con tilde se conmuta tecleado con la tecla muerta",
+     "combo\rCOMBINACI\xb4ON_1\r",
+     {{flagCombo(3), 1}},
+     comboConmutado,
+     ""},
+    {"retroceso borra el acento que espera", "\xb4\xb4\bO", {}, "Comando:", "\xc2\xb4O"},
 };
 
 }  // namespace

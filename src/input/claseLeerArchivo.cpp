@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -15,9 +16,6 @@
 #include "textoUtf8.h"
 
 namespace {
-
-// The file is read in large blocks.
-constexpr size_t tamanoBloque = 1 << 16;
 
 // Some editors open a UTF-8 file with its byte order mark; it is no token.
 const char marcaDeOrden[] = "\xEF\xBB\xBF";
@@ -77,19 +75,21 @@ size_t largoDeMarca(std::string_view texto)
     return texto.substr(0, largoMarcaDeOrden) == marcaDeOrden ? largoMarcaDeOrden : 0;
 }
 
-// Appends the whole file to destino; false when it cannot be opened or a
-// read fails.
+// The whole file into destino, and no more of it than its size when it was
+// opened: a file that grows meanwhile cannot outgrow the copy. The copy is
+// allocated at once, so a file too large for the memory fails there
+// (std::bad_alloc) before any of it is read. False when the file cannot be
+// opened or a read fails.
 bool leerTodo(const std::string& ruta, std::string& destino)
 {
     archivoAbierto archivo = abrir(ruta);
-    if (!archivo) {
+    std::error_code error;
+    const std::uintmax_t tamano = archivo ? std::filesystem::file_size(ruta, error) : 0;
+    if (!archivo || error) {
         return false;
     }
-    std::vector<char> bloque(tamanoBloque);
-    size_t leidos = 0;
-    while ((leidos = std::fread(bloque.data(), 1, bloque.size(), archivo.get())) > 0) {
-        destino.append(bloque.data(), leidos);
-    }
+    destino.resize(tamano);
+    destino.resize(std::fread(destino.data(), 1, destino.size(), archivo.get()));
     return std::ferror(archivo.get()) == 0;
 }
 

@@ -13,6 +13,7 @@
 #include "arranque.h"
 #include "globales.h"
 #include "textoUtf8.h"
+#include "viewer/acentos.h"
 #include "viewer/elementosPlot.h"
 #include "viewer/interruptores.h"
 
@@ -21,6 +22,10 @@ int (*leerModificadores)() = glutGetModifiers;
 namespace {
 
 const std::string textoPromptCombo = "Escriba el nombre del Combo y presione ENTER:";
+
+// The dead key whose accent ends the command, waiting for its letter; 0
+// when none waits.
+unsigned char acentoPendiente = 0;
 
 // Divisor that turns the visible height at the target into model units per
 // pixel; fixed, whatever the window's size.
@@ -404,6 +409,7 @@ void teclado(unsigned char key, int, int)
         break;
     case teclaRetroceso:
         borrarUltimoCaracter(comando);
+        acentoPendiente = 0;
         break;
     case '+':
         cambiarEscalas(true);
@@ -412,8 +418,9 @@ void teclado(unsigned char key, int, int)
         cambiarEscalas(false);
         break;
     default:
-        // The keyboard hands over Latin-1; names and commands are UTF-8.
-        comando += utf8DeLatin1(key);
+        // The keyboard hands over Latin-1, and a dead key's accent as a
+        // character of its own; names and commands are UTF-8.
+        escribirTecla(comando, acentoPendiente, key);
     }
     glutPostRedisplay();
 }
