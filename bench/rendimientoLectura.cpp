@@ -86,7 +86,8 @@ std::string modeloDeCombos(int combos)
 }
 
 // Reads the file of the shape's size as the program does, and counts the
-// time per unit of that size.
+// time per unit of that size. Every reading after the first replaces the
+// model of the one before, as F5 does.
 template <std::string (*modelo)(int)>
 void lectura(benchmark::State& estado, int barrasEsperadas)
 {
