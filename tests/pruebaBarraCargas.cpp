@@ -151,6 +151,29 @@ TEST(BarraCargas, ComboSumaAmbosEjesDelMismoCaso)
     esperarFilaCombo(b, 0, {1.5 * (1 - 8), 1.5 * (2 - 8), 1.5 * (3 - 6), 1.5 * (4 - 6)});
 }
 
+// Each pair sums the loads in member axes and those given in global axes
+// apart, each in row order, and then adds the two: 1 + ((1e17) + -1e17) is
+// 1, where one sum over all rows would give 0. The reader's filling of all
+// combinations at once keeps it.
+TEST(BarraCargas, CadaEjeSeSumaAparteYLuegoSeJuntan)
+{
+    const double grande = 1e17;
+    for (const bool deUnaVez : {false, true}) {
+        SCOPED_TRACE(deUnaVez);
+        objBarra2d b = barraCon(5, 0);
+        b.setCargaLocal("D", 1, 0, 0, 0);
+        b.setCargaGlobal("D", grande, grande, 1, 0);
+        b.setCargaGlobal("D", -grande, -grande, 1, 0);
+        if (deUnaVez) {
+            b.setCombos({{"U", {{1.0, "D"}}}});
+        } else {
+            b.setCombo("U", 1.0, "D");
+        }
+        EXPECT_EQ(b.getFInicioCombo(0), 1.0);
+        EXPECT_EQ(b.getFFinCombo(0), 0.0);
+    }
+}
+
 TEST(BarraCargas, ReglaDeCombinacion)
 {
     objBarra2d b = barraCon(5, 0);

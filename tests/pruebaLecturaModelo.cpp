@@ -810,6 +810,37 @@ TEST(LecturaModelo, CombosMalFormadosNoDesalineanLasFilas)
     EXPECT_DOUBLE_EQ(barra[0].getQInicioCombo(1), 0.0);
 }
 
+// Many loads of one case on one member, many cases, many combinations and
+// one combination that names every case: each combination in its own row,
+// in file order, with its loads summed whole.
+TEST(LecturaModelo, MilesDeCargasCasosYCombosCadaUnoEnSuFila)
+{
+    const int n = 2000;
+    std::string texto = "nudos: 1 0 0 2 4 0 barras: 10 1 2 seccionGenerica: S 1 1 1 0 10\n"
+                        "apoyo: 1 1 1 1\ndistribuidaLocal: Q 0 0 -3 -3";
+    std::string combos;
+    std::string todos = "combo: TODOS";
+    for (int k = 1; k <= n; ++k) {
+        const std::string caso = "C" + std::to_string(k);
+        texto += " 10";
+        combos += "puntual: " + caso + " 0 -" + std::to_string(k) + " 0 2\ncombo: U" + std::to_string(k) +
+                  " 1 " + caso + " 1 Q\n";
+        todos += " 1 " + caso;
+    }
+    leerTexto(texto + "\n" + combos + todos + "\n");
+    EXPECT_TRUE(modeloAdmitido);
+    ASSERT_EQ(noCombos, n + 1);
+    EXPECT_EQ(nudo[1].getNumeroDeCombo("U" + std::to_string(n)), n - 1);
+    EXPECT_EQ(nudo[1].getNombreCombo(n), "TODOS");
+    for (const int k : {1, 2, n / 2, n}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(nudo[1].getPyCombo(k - 1), -k);
+        EXPECT_EQ(barra[0].getQInicioCombo(k - 1), -3.0 * n);
+    }
+    EXPECT_EQ(nudo[1].getPyCombo(n), -n * (n + 1) / 2.0);
+    EXPECT_EQ(barra[0].getQFinCombo(n), 0.0);
+}
+
 TEST(LecturaModelo, SinCombos)
 {
     const std::string salida = leerTexto("nudos: 1 0 0 2 4 0 barras: 10 1 2 seccionGenerica: S 1 1 1 0 10");

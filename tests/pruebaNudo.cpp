@@ -2,6 +2,8 @@
 // spring rule of the reactions.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/objNudo2d.h"
 #include "salidaPrueba.h"
 
@@ -25,6 +27,28 @@ void combinar(objNudo2d& n)
     n.setCombo("C1", 1.6, "L");
     n.setCombo("C2", 1.0, "D");
 }
+
+// The two roads to the combination rows: one call per pair, as the rule is
+// stated, and the combinations of a whole file at once, as the reader gives
+// them.
+enum class via { porPar, deUnaVez };
+
+void combinarPor(via v, objNudo2d& n, const std::vector<combinacion>& combos)
+{
+    if (v == via::deUnaVez) {
+        n.setCombos(combos);
+        return;
+    }
+    for (const combinacion& c : combos) {
+        for (const auto& [factor, caso] : c.pares) {
+            n.setCombo(c.nombre, factor, caso);
+        }
+    }
+}
+
+// 1e17 + 1 rounds back to 1e17 (its doubles lie 16 apart): a sum of 1,
+// 1e17 and -1e17 is 0 in that order and 1 in any order that adds the 1 last.
+const double grande = 1e17;
 
 }  // namespace
 
@@ -63,6 +87,39 @@ TEST(Nudo, CombosSumanLasCargasFactorizadasDeCadaCaso)
         EXPECT_NEAR(n.getPxCombo(k.c), k.px, 1e-12);
         EXPECT_NEAR(n.getPyCombo(k.c), k.py, 1e-12);
         EXPECT_NEAR(n.getMzCombo(k.c), k.mz, 1e-12);
+    }
+}
+
+TEST(Nudo, LosCombosDeUnArchivoLlenanCadaFilaPorSuIndice)
+{
+    objNudo2d n = nudoConCargas();
+    n.setCombos({{"C1", {{1.2, "D"}, {1.6, "L"}}}, {"C2", {{1.0, "D"}}}, {"C3", {{2.0, "NADA"}}}});
+    ASSERT_EQ(n.getCantidadDeCombos(), 3);
+    EXPECT_EQ(n.getNombreCombo(0), "C1");
+    EXPECT_EQ(n.getNumeroDeCombo("C3"), 2);
+    Eigen::MatrixXd esperadas(3, 3);
+    esperadas << 12.0, -10.8, 2.4, 10.0, -5.0, 2.0, 0.0, 0.0, 0.0;
+    EXPECT_TRUE(n.getCargasGlobales().isApprox(esperadas, 1e-12)) << n.getCargasGlobales();
+}
+
+// Rows of one case are summed in the order they were given, also when rows
+// of other cases stand between them; the pairs of a combination in their
+// order. Both roads give the same bits.
+TEST(Nudo, LasCargasYLosParesSeSumanEnSuOrden)
+{
+    for (const via v : {via::porPar, via::deUnaVez}) {
+        SCOPED_TRACE(v == via::porPar ? "por par" : "de una vez");
+        objNudo2d n;
+        n.setCargaPuntual("D", 1, 0, 0);
+        n.setCargaPuntual("L", 5, 0, 0);
+        n.setCargaPuntual("D", grande, 0, 0);
+        n.setCargaPuntual("D", -grande, 0, 0);
+        n.setCargaPuntual("A", 0, 0, 1);
+        n.setCargaPuntual("B", 0, 0, grande);
+        n.setCargaPuntual("C", 0, 0, -grande);
+        combinarPor(v, n, {{"D", {{1.0, "D"}}}, {"ABC", {{1.0, "A"}, {1.0, "B"}, {1.0, "C"}}}});
+        EXPECT_EQ(n.getPxCombo(0), 0.0);
+        EXPECT_EQ(n.getMzCombo(1), 0.0);
     }
 }
 

@@ -419,9 +419,7 @@ double claseLeerArchivo::convertirReal(std::string_view token, const std::string
 
 int claseLeerArchivo::getNoEtiquetas(std::string etiqueta)
 {
-    int cuenta = 0;
-    recorrer([&](std::string_view t) { cuenta += t == etiqueta ? 1 : 0; });
-    return cuenta;
+    return static_cast<int>(ocurrenciasDe(etiqueta).size());
 }
 
 // Every occurrence's value is converted; the last one is the result. An

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,11 +25,6 @@ struct tablaNumerada {
     const char* articulo;
     std::map<int, int> puntero;
     bool leidaBien = true;
-};
-
-struct combinacion {
-    std::string nombre;
-    std::vector<std::pair<double, std::string>> pares;
 };
 
 // The block that gave a node or member its support, spring, hinge or
@@ -504,6 +500,7 @@ void leerApoyosYResortes(lectura& l)
 void leerCombos(lectura& l)
 {
     l.combos.clear();
+    std::unordered_map<std::string, size_t> posicionDelNombre;
     l.noEtiquetasCombo = l.archivo.getNoEtiquetas(etiquetaCombo);
     for (int k = 1; k <= l.noEtiquetasCombo; ++k) {
         const std::string nombre = l.archivo.getString(etiquetaCombo, k);
@@ -528,15 +525,15 @@ void leerCombos(lectura& l)
                                     " no tiene ningún par de factor y caso de carga");
             continue;
         }
-        auto existente = std::find_if(l.combos.begin(), l.combos.end(),
-                                      [&](const combinacion& c) { return c.nombre == nombre; });
-        if (existente == l.combos.end()) {
-            existente = l.combos.insert(l.combos.end(), combinacion{nombre, {}});
+        const auto [posicion, nuevo] = posicionDelNombre.emplace(nombre, l.combos.size());
+        if (nuevo) {
+            l.combos.push_back(combinacion{nombre, {}});
         } else {
             l.archivo.informarError("el nombre de combo " + tokenVisible(nombre) + " se repite");
         }
+        combinacion& combo = l.combos[posicion->second];
         for (size_t i = 0; i < noPares; ++i) {
-            existente->pares.emplace_back(factores[i], casos[i]);
+            combo.pares.emplace_back(factores[i], casos[i]);
         }
     }
     noCombos = static_cast<int>(l.combos.size());
@@ -546,11 +543,7 @@ template <class T>
 void transferirCombos(const lectura& l, std::vector<T>& objetos, const char* linea)
 {
     for (T& objeto : objetos) {
-        for (const combinacion& c : l.combos) {
-            for (const auto& par : c.pares) {
-                objeto.setCombo(c.nombre, par.first, par.second);
-            }
-        }
+        objeto.setCombos(l.combos);
     }
     imprimirSi(l.noEtiquetasCombo, linea);
 }

@@ -8,6 +8,8 @@
 
 #include <Eigen/Dense>
 
+#include "model/reglaDeCombos.h"
+
 class objBarra2d {
 public:
     // Data, geometry and stiffness (objBarra2d.cpp).
@@ -58,6 +60,9 @@ public:
     void setCargaGlobal(std::string caso, double w1, double w2, double dx, double dy);
     void setPesoPropio(std::string caso);
     void setCombo(std::string nombreCombo, double factor, std::string caso);
+    // The combinations of a whole file, of distinct names, in place of the
+    // member's: row c is combination c, as setCombo builds it pair after pair.
+    void setCombos(const std::vector<combinacion>& combos);
     double getFInicioCombo(int c);
     double getFFinCombo(int c);
     double getQInicioCombo(int c);
@@ -81,6 +86,7 @@ public:
 
 private:
     bool articulacionValida() const;
+    tablasDeCargas tablasACombinar() const;
     static Eigen::MatrixXd seisPorSeis(const Eigen::MatrixXd& m);
     bool curvaDefinida() const;
     Eigen::VectorXd constantesDeCombo(int c) const;
@@ -121,10 +127,13 @@ private:
     double moduloE = 0.0;
     double pesoEspecifico = 0.0;
     double xvcero = -1.0;
-    std::vector<std::string> casosCargaLocal;
-    Eigen::MatrixXd cargasDistribuidasLocales;
-    std::vector<std::string> casosCargaGlobal;
-    Eigen::MatrixXd cargasDistribuidasGlobales;
+    // fInicio, fFin, qInicio, qFin: the columns of a distributed load and of
+    // a combination row.
+    static constexpr Eigen::Index columnasDeCarga = 4;
+    static_assert(columnasDeCarga <= columnasMaximasDeCarga);
+
+    tablaDeCargas cargasDistribuidasLocales{columnasDeCarga, {}, {}};
+    tablaDeCargas cargasDistribuidasGlobales{columnasDeCarga, {}, {}};
     std::vector<std::string> nombresCombos;
     Eigen::MatrixXd matrizCargasCombo;
     Eigen::MatrixXd cargasEquivalentesLocales;

@@ -8,10 +8,6 @@
 
 namespace {
 
-// fInicio, fFin, qInicio, qFin: the columns of a distributed load and of a
-// combination row.
-constexpr Eigen::Index columnasDeCarga = 4;
-
 // Fixed-end forces of a linear transverse load, sign reversed, as multiples
 // of L·q (forces) and L²·q (moments): per hinge case (start + 2·end) the
 // coefficients of q1 and q2 for F2, M3, F5 and M6.
@@ -26,8 +22,7 @@ const double coeficientesTransversales[4][8] = {
 
 void objBarra2d::setCargaLocal(std::string caso, double fInicio, double fFin, double qInicio, double qFin)
 {
-    casosCargaLocal.push_back(std::move(caso));
-    agregarFila(cargasDistribuidasLocales, Eigen::RowVector4d(fInicio, fFin, qInicio, qFin));
+    agregarCarga(cargasDistribuidasLocales, std::move(caso), {fInicio, fFin, qInicio, qFin});
 }
 
 // Resolved into member axes now, with the angle as it stands: only the
@@ -46,15 +41,14 @@ void objBarra2d::setCargaGlobal(std::string caso, double w1, double w2, double d
         std::cout << "Dirección nula de carga global en Elemento: " << numeroDeBarra << std::endl;
         return;
     }
-    casosCargaGlobal.push_back(std::move(caso));
     const double nx = dx / norma;
     const double ny = dy / norma;
     const double c = cosenoDirector;
     const double s = senoDirector;
     const double alongX = c * nx + s * ny;
     const double alongY = -s * nx + c * ny;
-    agregarFila(cargasDistribuidasGlobales,
-                Eigen::RowVector4d(w1 * alongX, w2 * alongX, w1 * alongY, w2 * alongY));
+    agregarCarga(cargasDistribuidasGlobales, std::move(caso),
+                 {w1 * alongX, w2 * alongX, w1 * alongY, w2 * alongY});
 }
 
 void objBarra2d::setPesoPropio(std::string caso)
@@ -67,10 +61,19 @@ void objBarra2d::setPesoPropio(std::string caso)
 // that members hold the same combinations in the same order as the nodes.
 void objBarra2d::setCombo(std::string nombreCombo, double factor, std::string caso)
 {
-    const Eigen::RowVectorXd suma =
-        sumaDelCaso(casosCargaLocal, cargasDistribuidasLocales, caso, factor, columnasDeCarga) +
-        sumaDelCaso(casosCargaGlobal, cargasDistribuidasGlobales, caso, factor, columnasDeCarga);
-    sumarAlCombo(nombresCombos, matrizCargasCombo, std::move(nombreCombo), suma);
+    sumarAlCombo(nombresCombos, matrizCargasCombo, std::move(nombreCombo), factor, caso, tablasACombinar());
+}
+
+void objBarra2d::setCombos(const std::vector<combinacion>& combos)
+{
+    llenarCombos(nombresCombos, matrizCargasCombo, combos, tablasACombinar());
+}
+
+// The loads in member axes, then those given in global axes: a combination
+// adds their sums in this order.
+tablasDeCargas objBarra2d::tablasACombinar() const
+{
+    return {&cargasDistribuidasLocales, &cargasDistribuidasGlobales};
 }
 
 double objBarra2d::getFInicioCombo(int c) { return coeficiente(matrizCargasCombo, c, 0); }

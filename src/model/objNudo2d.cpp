@@ -6,13 +6,6 @@
 #include <iostream>
 #include <utility>
 
-namespace {
-
-// Px, Py, Mz: the columns of a point load and of a combination row.
-constexpr Eigen::Index columnasDeCarga = 3;
-
-}  // namespace
-
 void objNudo2d::setNumeroDeNudo(int numero) { numeroDeNudo = numero; }
 
 void objNudo2d::setNumeroNudoUsuario(int numero) { noNudoUsuario = numero; }
@@ -32,16 +25,19 @@ void objNudo2d::setResorte(double resorteX, double resorteY, double resorteGiro)
 
 void objNudo2d::setCargaPuntual(std::string caso, double Px, double Py, double Mz)
 {
-    casosCargaPuntual.push_back(std::move(caso));
-    agregarFila(cargasPuntuales, Eigen::RowVector3d(Px, Py, Mz));
+    agregarCarga(cargasPuntuales, std::move(caso), {Px, Py, Mz});
 }
 
 // Every call that names a new combination creates its row, loads or not, so
 // that all nodes hold the same names in the same order.
 void objNudo2d::setCombo(std::string nombreCombo, double factor, std::string caso)
 {
-    sumarAlCombo(nombresCombos, cargasGlobales, std::move(nombreCombo),
-                 sumaDelCaso(casosCargaPuntual, cargasPuntuales, caso, factor, columnasDeCarga));
+    sumarAlCombo(nombresCombos, cargasGlobales, std::move(nombreCombo), factor, caso, {&cargasPuntuales});
+}
+
+void objNudo2d::setCombos(const std::vector<combinacion>& combos)
+{
+    llenarCombos(nombresCombos, cargasGlobales, combos, {&cargasPuntuales});
 }
 
 void objNudo2d::setDesplazamientos(Eigen::MatrixXd D)

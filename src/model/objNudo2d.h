@@ -8,6 +8,8 @@
 
 #include <Eigen/Dense>
 
+#include "model/reglaDeCombos.h"
+
 class objNudo2d {
 public:
     void setNumeroDeNudo(int numero);
@@ -17,6 +19,9 @@ public:
     void setResorte(double resorteX, double resorteY, double resorteGiro);
     void setCargaPuntual(std::string caso, double Px, double Py, double Mz);
     void setCombo(std::string nombreCombo, double factor, std::string caso);
+    // The combinations of a whole file, of distinct names, in place of the
+    // node's: row c is combination c, as setCombo builds it pair after pair.
+    void setCombos(const std::vector<combinacion>& combos);
     void setDesplazamientos(Eigen::MatrixXd D);
     void setReacciones(Eigen::MatrixXd R);
 
@@ -48,8 +53,11 @@ private:
     int noNudoUsuario = 0;
     double x = 0.0;
     double y = 0.0;
-    std::vector<std::string> casosCargaPuntual;
-    Eigen::MatrixXd cargasPuntuales;
+    // Px, Py, Mz: the columns of a point load and of a combination row.
+    static constexpr Eigen::Index columnasDeCarga = 3;
+    static_assert(columnasDeCarga <= columnasMaximasDeCarga);
+
+    tablaDeCargas cargasPuntuales{columnasDeCarga, {}, {}};
     Eigen::Vector3i apoyo = Eigen::Vector3i::Zero();
     Eigen::Vector3i gdl = Eigen::Vector3i::Zero();
     Eigen::Vector3d resorte = Eigen::Vector3d::Zero();
