@@ -10,6 +10,7 @@
 #include <iostream>
 #include <limits>
 #include <new>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,15 +63,19 @@ bool nudosEnSuFila()
     return true;
 }
 
-// What the sums in extended precision and the estimate of the digits read:
+// What the sums in extended precision and the measure of the digits read:
 // each member's degrees of freedom, stiffness, length and equivalent loads
-// as the assembly asked them, and the position of every degree of freedom
-// among the free ones (-1 at a fixed one).
+// as the assembly asked them, the spring at every degree of freedom, the
+// loads on the free ones, and the position of every degree of freedom
+// among the free ones (-1 at a fixed one). A copy with its stiffnesses and
+// loads perturbed is the same problem as double precision may hold it.
 struct Rigideces {
     std::vector<Eigen::VectorXi> gdl;
     std::vector<Eigen::MatrixXd> k;
     std::vector<double> longitud;
     std::vector<Eigen::MatrixXd> cargas;
+    std::vector<double> resortes;
+    Eigen::MatrixXd cargasLibres;
     std::vector<int> posicionLibre;
 };
 
@@ -181,10 +186,12 @@ double resorteEn(int g)
     return esGiro(g) ? n.getResorteGiro() : g % 3 == 0 ? n.getResorteX() : n.getResorteY();
 }
 
-void sumarResortes()
+void sumarResortes(Rigideces& rigideces)
 {
+    rigideces.resortes.assign(static_cast<std::size_t>(3 * noNudos), 0.0);
     for (int g = 0; g < 3 * noNudos; ++g) {
-        kEstructura(g, g) += resorteEn(g);
+        rigideces.resortes[g] = resorteEn(g);
+        kEstructura(g, g) += rigideces.resortes[g];
     }
 }
 
@@ -228,7 +235,7 @@ std::vector<bool> direccionesRigidizadas(const Rigideces& rigideces)
 {
     std::vector<bool> rigidizada(static_cast<std::size_t>(3 * noNudos), false);
     for (int g = 0; g < 3 * noNudos; ++g) {
-        rigidizada[g] = resorteEn(g) != 0.0;
+        rigidizada[g] = rigideces.resortes[g] != 0.0;
     }
     for (int m = 0; m < noBarras; ++m) {
         for (int a = 0; a < 6; ++a) {
@@ -474,15 +481,17 @@ MatrizExtendida fuerzasElasticas(const Rigideces& rigideces, const Eigen::Matrix
         f(rigideces.gdl[m], Eigen::all) += rigideces.k[m].cast<Extendido>() * extremos(rigideces, m, libres);
     }
     for (int i = 0; i < noLibres; ++i) {
-        f.row(gdlLibres[i]) += static_cast<Extendido>(resorteEn(gdlLibres[i])) * libres.row(i);
+        f.row(gdlLibres[i]) += static_cast<Extendido>(rigideces.resortes[gdlLibres[i]]) * libres.row(i);
     }
     return f;
 }
 
-// pL − kLL·uLibres for every combination.
-MatrizExtendida residuo(const Rigideces& rigideces)
+// The loads on the free directions less K times these free displacements,
+// for every combination.
+MatrizExtendida residuo(const Rigideces& rigideces, const Eigen::MatrixXd& solucion)
 {
-    return pL.cast<Extendido>() - fuerzasElasticas(rigideces, uLibres)(gdlLibres, Eigen::all);
+    return rigideces.cargasLibres.cast<Extendido>() -
+           fuerzasElasticas(rigideces, solucion)(gdlLibres, Eigen::all);
 }
 
 // The factorisations' solution of these forces on the stiffened directions.
@@ -511,69 +520,105 @@ Eigen::VectorXd mejorarModo(const Rigideces& rigideces, const Factorizacion& f, 
     return modo / modo.cwiseAbs().maxCoeff();
 }
 
-// A null mode is a mechanism when no member and no spring stores energy in
-// it: a member moving as a rigid body stores only the rounding of its own
-// coefficients, up to this share of its terms. A mode that they stiffen is
-// a sound direction whose stiffness the sum kEstructura rounded away: it is
-// solved from the members' own matrices, never refused. Its stiffness must
-// still stand out of the rounding of the terms of the members it moves, or
-// its displacement keeps no digit.
+// A member moves as a rigid body in a mode when the energy it stores there
+// is no more than the rounding of its own terms, this share of their sum; a
+// spring, when the mode leaves its direction where it was, up to this share
+// of the mode's largest component (1). Each is judged alone: beside a far
+// stiffer member, a soft one still resists what it resists.
 const double redondeoDeLaBarra = 16.0 * std::numeric_limits<double>::epsilon();
 
+// The null modes that nothing resists (a column each), with their
+// rounding, and those that some member or spring resists: a sound motion
+// whose stiffness the sum kEstructura rounded away. The resisted ones are
+// solved together from the stiffness of the members and springs that resist
+// them, summed in extended precision.
 struct Modos {
     Eigen::MatrixXd mecanismos;
     std::vector<double> redondeo;
-    std::vector<Eigen::VectorXd> blandos;
-    std::vector<Extendido> rigidezBlanda;
-    // Free direction (position in gdlLibres) of a sound mode too soft to be
-    // solved, -1 when there is none.
-    int sinCifras = -1;
+    Eigen::MatrixXd resistidos;
+    Eigen::FullPivLU<MatrizExtendida> rigidezResistida;
 };
 
-// The energy that members and springs store in the mode beyond their
-// rounding, and the sum of all their terms.
-std::pair<Extendido, Extendido> energiaDelModo(const Rigideces& rigideces, const Eigen::VectorXd& modo)
+// Components of a mode up to its rounding move nothing: a member whose ends
+// only they move takes no part in it.
+bool barraQueResiste(const Rigideces& rigideces, int m, const Eigen::VectorXd& modo)
 {
-    const MatrizExtendida z = modo.cast<Extendido>();
-    Extendido almacenada = 0.0L, todos = 0.0L;
+    const Eigen::VectorXd movido = (modo.array().abs() > redondeoDeLaBarra).select(modo, 0.0);
+    const MatrizExtendida e = extremos(rigideces, m, MatrizExtendida(movido.cast<Extendido>()));
+    const MatrizExtendida terminos =
+        e.col(0).asDiagonal() * rigideces.k[m].cast<Extendido>() * e.col(0).asDiagonal();
+    return std::abs(terminos.sum()) > redondeoDeLaBarra * terminos.cwiseAbs().sum();
+}
+
+bool resorteQueResiste(const Rigideces& rigideces, int i, const Eigen::VectorXd& modo)
+{
+    return rigideces.resortes[gdlLibres[i]] != 0.0 && std::abs(modo(i)) > redondeoDeLaBarra;
+}
+
+// Whether some member or spring resists the mode; those that do are marked.
+bool marcarResistencia(const Rigideces& rigideces, const Eigen::VectorXd& modo, std::vector<bool>& barras,
+                       std::vector<bool>& resortes)
+{
+    bool resistido = false;
     for (int m = 0; m < noBarras; ++m) {
-        const MatrizExtendida e = extremos(rigideces, m, z);
-        const MatrizExtendida terminos =
-            e.col(0).asDiagonal() * rigideces.k[m].cast<Extendido>() * e.col(0).asDiagonal();
-        const Extendido propia = terminos.sum(), suma = terminos.cwiseAbs().sum();
-        todos += suma;
-        if (std::abs(propia) > redondeoDeLaBarra * suma) {
-            almacenada += propia;
+        if (barraQueResiste(rigideces, m, modo)) {
+            barras[m] = resistido = true;
         }
     }
     for (int i = 0; i < noLibres; ++i) {
-        const Extendido resorte = static_cast<Extendido>(resorteEn(gdlLibres[i])) * z(i) * z(i);
-        almacenada += resorte;
-        todos += resorte;
+        if (resorteQueResiste(rigideces, i, modo)) {
+            resortes[i] = resistido = true;
+        }
     }
-    return {almacenada, todos};
+    return resistido;
+}
+
+// Zᵀ K Z of the resisted modes Z, from the members and springs that resist
+// them: those that move as rigid bodies in every one add only their
+// rounding, which beside a far stiffer member would swamp the rest.
+MatrizExtendida rigidezDeModos(const Rigideces& rigideces, const Eigen::MatrixXd& modos,
+                               const std::vector<bool>& barras, const std::vector<bool>& resortes)
+{
+    const MatrizExtendida z = modos.cast<Extendido>();
+    MatrizExtendida k = MatrizExtendida::Zero(z.cols(), z.cols());
+    for (int m = 0; m < noBarras; ++m) {
+        if (barras[m]) {
+            const MatrizExtendida e = extremos(rigideces, m, z);
+            k += e.transpose() * rigideces.k[m].cast<Extendido>() * e;
+        }
+    }
+    for (int i = 0; i < noLibres; ++i) {
+        if (resortes[i]) {
+            k += static_cast<Extendido>(rigideces.resortes[gdlLibres[i]]) * z.row(i).transpose() * z.row(i);
+        }
+    }
+    return k;
 }
 
 Modos clasificarModos(const Rigideces& rigideces, const Factorizacion& f, const ModosNulos& nulos)
 {
     Modos modos;
     std::vector<Eigen::Index> mecanismos;
+    std::vector<Eigen::VectorXd> resistidos;
+    std::vector<bool> barras(static_cast<std::size_t>(noBarras), false);
+    std::vector<bool> resortes(static_cast<std::size_t>(noLibres), false);
     for (Eigen::Index k = 0; k < nulos.modos.cols(); ++k) {
         const Eigen::VectorXd modo = mejorarModo(rigideces, f, nulos.modos.col(k));
-        const std::pair<Extendido, Extendido> energia = energiaDelModo(rigideces, modo);
-        if (!(energia.first > redondeoDeLaBarra * redondeoDeLaBarra * energia.second)) {
+        if (marcarResistencia(rigideces, modo, barras, resortes)) {
+            resistidos.push_back(modo);
+        } else {
             mecanismos.push_back(k);
             modos.redondeo.push_back(nulos.redondeo[static_cast<std::size_t>(k)]);
-        } else if (energia.first > redondeoDeLaBarra * energia.second) {
-            modos.blandos.push_back(modo);
-            modos.rigidezBlanda.push_back(energia.first);
-        } else if (modos.sinCifras < 0) {
-            Eigen::Index i = 0;
-            modo.cwiseAbs().maxCoeff(&i);
-            modos.sinCifras = static_cast<int>(i);
         }
     }
     modos.mecanismos = nulos.modos(Eigen::all, mecanismos);
+    modos.resistidos.resize(noLibres, static_cast<Eigen::Index>(resistidos.size()));
+    for (std::size_t k = 0; k < resistidos.size(); ++k) {
+        modos.resistidos.col(static_cast<Eigen::Index>(k)) = resistidos[k];
+    }
+    if (!resistidos.empty()) {
+        modos.rigidezResistida.compute(rigidezDeModos(rigideces, modos.resistidos, barras, resortes));
+    }
     return modos;
 }
 
@@ -677,43 +722,44 @@ void avisarInestable(const BloqueEscalado& bloque, const Modos& modos)
     }
 }
 
-// Each sound direction that the factorisation cannot see takes the
-// displacement that balances the residual along it.
-void corregirBlandos(const Rigideces& rigideces, const Modos& modos)
+// The resisted modes, which the factorisation cannot see, take together the
+// displacements that balance the residual along them.
+void corregirResistidos(const Rigideces& rigideces, const Modos& modos, Eigen::MatrixXd& solucion)
 {
-    for (std::size_t k = 0; k < modos.blandos.size(); ++k) {
-        const MatrizExtendida r = residuo(rigideces);
-        const Eigen::VectorXd& modo = modos.blandos[k];
-        for (int c = 0; c < noCombos; ++c) {
-            const Extendido trabajo = (modo.cast<Extendido>().array() * r.col(c).array()).sum();
-            uLibres.col(c) += static_cast<double>(trabajo / modos.rigidezBlanda[k]) * modo;
-        }
+    if (modos.resistidos.cols() == 0) {
+        return;
     }
+    const MatrizExtendida trabajo =
+        modos.resistidos.cast<Extendido>().transpose() * residuo(rigideces, solucion);
+    solucion += modos.resistidos * modos.rigidezResistida.solve(trabajo).cast<double>();
 }
 
 // One step of iterative refinement: the factorisation solves the residual
-// of the members' own matrices, and the correction is added to uLibres and
-// returned. From uLibres = 0 the first step is the plain solution.
-Eigen::MatrixXd corregir(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos)
+// of the members' own matrices, and the correction is added to the solution
+// and returned. From 0 the first step is the plain solution.
+Eigen::MatrixXd corregir(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
+                         Eigen::MatrixXd& solucion)
 {
-    const Eigen::MatrixXd antes = uLibres;
-    uLibres += resolverBloque(f, residuo(rigideces).cast<double>());
-    corregirBlandos(rigideces, modos);
-    return uLibres - antes;
+    const Eigen::MatrixXd antes = solucion;
+    solucion += resolverBloque(f, residuo(rigideces, solucion).cast<double>());
+    corregirResistidos(rigideces, modos, solucion);
+    return solucion - antes;
 }
 
 // The largest correction of a combination beside its largest displacement,
 // both in the units of the scaled block, where translations and rotations
 // compare.
-double correccionRelativa(const Eigen::MatrixXd& correccion, const BloqueEscalado& bloque)
+double correccionRelativa(const Eigen::MatrixXd& correccion, const Eigen::MatrixXd& solucion,
+                          const BloqueEscalado& bloque)
 {
     const Eigen::ArrayXd escala = bloque.escala.array();
     double mayor = 0.0;
     for (int c = 0; c < noCombos; ++c) {
         const double d = (correccion(bloque.rigidizadas, c).array() / escala).abs().maxCoeff();
-        const double solucion = (uLibres(bloque.rigidizadas, c).array() / escala).abs().maxCoeff();
+        const double desplazada = (solucion(bloque.rigidizadas, c).array() / escala).abs().maxCoeff();
         if (d > 0.0) {
-            mayor = std::max(mayor, solucion > 0.0 ? d / solucion : std::numeric_limits<double>::infinity());
+            mayor =
+                std::max(mayor, desplazada > 0.0 ? d / desplazada : std::numeric_limits<double>::infinity());
         }
     }
     return mayor;
@@ -726,19 +772,19 @@ const int pasosDeRefinamiento = 10;
 const double correccionDeRedondeo = 4.0 * std::numeric_limits<double>::epsilon();
 const double contraccionSuficiente = 0.5;
 
-// Solves uLibres from 0, keeps the plain solution of the factorisation in
-// directa, refines uLibres and returns an estimate of the error left in it:
-// the last correction, twice when it fell by less than half.
+// Refines the solution, keeps the result of its first step in primera and
+// returns what is left of its error: the last correction, twice when it
+// fell by less than half.
 Eigen::MatrixXd refinar(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
-                        Eigen::MatrixXd& directa)
+                        Eigen::MatrixXd& solucion, Eigen::MatrixXd& primera)
 {
     double anterior = std::numeric_limits<double>::infinity();
     for (int paso = 0;; ++paso) {
-        const Eigen::MatrixXd correccion = corregir(rigideces, f, modos);
+        const Eigen::MatrixXd correccion = corregir(rigideces, f, modos, solucion);
         if (paso == 0) {
-            directa = uLibres;
+            primera = solucion;
         }
-        const double relativa = correccionRelativa(correccion, f.bloque);
+        const double relativa = correccionRelativa(correccion, solucion, f.bloque);
         if (relativa > contraccionSuficiente * anterior) {
             return 2.0 * correccion;
         }
@@ -769,8 +815,8 @@ Eigen::RowVectorXd enUnaUnidad(const Eigen::MatrixXd& extremos, double longitud)
 }
 
 // A result that statics leaves at zero has no size of its own: below this
-// share of the largest member force of its combination, a member's forces
-// are set beside that share, never beside their own rounding.
+// share of the largest force of any kind in its combination, a member's
+// forces are set beside that share, never beside their own rounding.
 const double fraccionMinima = 1e-6;
 
 // The forces of every member in one unit, its scale in each combination,
@@ -782,16 +828,56 @@ struct Escalas {
     Eigen::MatrixXd gdl;
 };
 
+// The end forces of member m under these free displacements.
+Eigen::MatrixXd fuerzasDeBarra(const Rigideces& rigideces, int m, const Eigen::MatrixXd& solucion)
+{
+    return rigideces.k[m] * extremos(rigideces, m, solucion) - rigideces.cargas[m];
+}
+
+// The longest member at every node, which turns a moment there into a
+// force.
+std::vector<double> barraMasLarga(const Rigideces& rigideces)
+{
+    std::vector<double> longitud(static_cast<std::size_t>(noNudos), 0.0);
+    for (int m = 0; m < noBarras; ++m) {
+        for (int a : {0, 3}) {
+            double& l = longitud[rigideces.gdl[m](a) / 3];
+            l = std::max(l, rigideces.longitud[m]);
+        }
+    }
+    return longitud;
+}
+
+// The largest force of any kind in each combination, in one unit: member
+// end forces, spring forces and loads on the free directions, a moment over
+// the longest member at its node. A member that carries nothing beside a
+// spring that carries the load is then judged by the load.
+Eigen::RowVectorXd mayorFuerza(const Rigideces& rigideces, const std::vector<Eigen::RowVectorXd>& barras)
+{
+    Eigen::RowVectorXd mayor = Eigen::RowVectorXd::Zero(noCombos);
+    for (const Eigen::RowVectorXd& b : barras) {
+        mayor = mayor.cwiseMax(b);
+    }
+    const std::vector<double> longitud = barraMasLarga(rigideces);
+    for (int i = 0; i < noLibres; ++i) {
+        const int g = gdlLibres[i];
+        const double unidad = esGiro(g) ? longitud[g / 3] : 1.0;
+        if (unidad > 0.0) {
+            const Eigen::RowVectorXd fuerzas =
+                (rigideces.resortes[g] * uLibres.row(i)).cwiseAbs().cwiseMax(pL.row(i).cwiseAbs());
+            mayor = mayor.cwiseMax(fuerzas / unidad);
+        }
+    }
+    return mayor;
+}
+
 Escalas escalasDeFuerza(const Rigideces& rigideces)
 {
     Escalas escalas{{}, Eigen::MatrixXd::Zero(3 * noNudos, noCombos)};
-    Eigen::RowVectorXd minima = Eigen::RowVectorXd::Zero(noCombos);
     for (int m = 0; m < noBarras; ++m) {
-        const Eigen::MatrixXd fuerzas =
-            rigideces.k[m] * extremos(rigideces, m, uLibres) - rigideces.cargas[m];
-        escalas.barras.push_back(enUnaUnidad(fuerzas, rigideces.longitud[m]));
-        minima = minima.cwiseMax(fraccionMinima * escalas.barras.back());
+        escalas.barras.push_back(enUnaUnidad(fuerzasDeBarra(rigideces, m, uLibres), rigideces.longitud[m]));
     }
+    const Eigen::RowVectorXd minima = fraccionMinima * mayorFuerza(rigideces, escalas.barras);
     for (int m = 0; m < noBarras; ++m) {
         escalas.barras[m] = escalas.barras[m].cwiseMax(minima);
         for (int a = 0; a < 6; ++a) {
@@ -818,31 +904,161 @@ void peorPerdida(Perdida& perdida, const Eigen::MatrixXd& error, const Eigen::Ro
     }
 }
 
-// How far the end forces of the members (and the forces of the springs)
-// may be off when the free displacements are off by desvio, a correlated
-// error, and each is rounded on its own by up to redondeo. Each member's
-// error is set beside that member's own forces, a spring's beside its force
-// and the members it holds: a load taken straight by a support is part of
-// no scale, and a small part keeps its own.
-Perdida perdidaDePrecision(const Rigideces& rigideces, const Eigen::MatrixXd& desvio,
-                           const Eigen::MatrixXd& redondeo)
+// The errors of the end forces of the members (errorDeBarra(m), 6 × C) and
+// of the spring forces (errorDeResorte(i), 1 × C, at free direction i), each
+// set beside its own scale: a member's beside that member's forces, a
+// spring's beside its force and the members it holds. A load taken straight
+// by a support is part of no scale, and a small part keeps its own.
+template <class ErrorDeBarra, class ErrorDeResorte>
+Perdida perdidaDeFuerzas(const Rigideces& rigideces, ErrorDeBarra errorDeBarra, ErrorDeResorte errorDeResorte)
 {
     const Escalas escalas = escalasDeFuerza(rigideces);
     Perdida perdida;
     for (int m = 0; m < noBarras; ++m) {
-        const Eigen::MatrixXd& k = rigideces.k[m];
-        const Eigen::MatrixXd error =
-            (k * extremos(rigideces, m, desvio)).cwiseAbs() + k.cwiseAbs() * extremos(rigideces, m, redondeo);
-        peorPerdida(perdida, error, escalas.barras[m], rigideces.gdl[m], rigideces.longitud[m]);
+        peorPerdida(perdida, errorDeBarra(m), escalas.barras[m], rigideces.gdl[m], rigideces.longitud[m]);
     }
     for (int i = 0; i < noLibres; ++i) {
-        const double resorte = std::abs(resorteEn(gdlLibres[i]));
+        const double resorte = std::abs(rigideces.resortes[gdlLibres[i]]);
         const Eigen::RowVectorXd escala =
             (resorte * uLibres.row(i).cwiseAbs()).cwiseMax(escalas.gdl.row(gdlLibres[i]));
-        const Eigen::RowVectorXd error = resorte * (desvio.row(i).cwiseAbs() + redondeo.row(i));
-        peorPerdida(perdida, error, escala, Eigen::VectorXi::Constant(1, gdlLibres[i]), 0.0);
+        peorPerdida(perdida, errorDeResorte(i), escala, Eigen::VectorXi::Constant(1, gdlLibres[i]), 0.0);
     }
     return perdida;
+}
+
+// What a change of the free displacements changes in those forces, and
+// the forces left unbalanced at the free directions (a refinement can stall
+// on a wrong solution, which only its residual shows), set beside the
+// spring's scale there.
+Perdida perdidaDeUnCambio(const Rigideces& rigideces, const Eigen::MatrixXd& cambio,
+                          const Eigen::MatrixXd& desequilibrio)
+{
+    return perdidaDeFuerzas(
+        rigideces,
+        [&](int m) { return Eigen::MatrixXd((rigideces.k[m] * extremos(rigideces, m, cambio)).cwiseAbs()); },
+        [&](int i) {
+            return Eigen::RowVectorXd(std::abs(rigideces.resortes[gdlLibres[i]]) * cambio.row(i).cwiseAbs() +
+                                      desequilibrio.row(i).cwiseAbs());
+        });
+}
+
+Eigen::MatrixXd desequilibrio(const Rigideces& rigideces, const Eigen::MatrixXd& solucion)
+{
+    return residuo(rigideces, solucion).cast<double>();
+}
+
+// The digits are measured, not predicted: the stiffness of every member and
+// spring and every load are perturbed at random by up to this many units in
+// the last place, data that double precision cannot tell from the model's,
+// and the solution is refined on them from the one found, on the same
+// factorisations. How far each member's end forces and each spring's force
+// move is what double precision can determine there. Several draws from a
+// fixed seed: the verdict is the same on every run.
+const double ulpsPerturbados = 4.0;
+const int perturbaciones = 2;
+const unsigned semillaDePerturbacion = 20261212u;
+
+// A member's matrix in double holds a rigid translation exactly (its end
+// blocks are negatives of each other), but its rotation only to rounding:
+// the perturbation of each coefficient is projected off the translations,
+// I − Π with Π averaging the X and the Y of the two ends.
+Eigen::MatrixXd sinTraslaciones()
+{
+    Eigen::MatrixXd p = Eigen::MatrixXd::Identity(6, 6);
+    for (int a : {0, 1, 3, 4}) {
+        for (int b : {0, 1, 3, 4}) {
+            if (a % 3 == b % 3) {
+                p(a, b) -= 0.5;
+            }
+        }
+    }
+    return p;
+}
+
+Rigideces perturbados(const Rigideces& rigideces, std::mt19937& azar)
+{
+    std::uniform_real_distribution<double> desvio(-1.0, 1.0);
+    const double paso = ulpsPerturbados * std::numeric_limits<double>::epsilon();
+    auto perturbar = [&](double x) { return x * (1.0 + paso * desvio(azar)); };
+    auto cambio = [&](double x) { return x * paso * desvio(azar); };
+    const Eigen::MatrixXd proyeccion = sinTraslaciones();
+    Rigideces p = rigideces;
+    for (int m = 0; m < noBarras; ++m) {
+        p.k[m] += proyeccion * p.k[m].unaryExpr(cambio) * proyeccion;
+        p.cargas[m] = p.cargas[m].unaryExpr(perturbar);
+    }
+    for (double& r : p.resortes) {
+        r = perturbar(r);
+    }
+    p.cargasLibres = p.cargasLibres.unaryExpr(perturbar);
+    return p;
+}
+
+// The worst share by which the displacements may be off when they are off
+// by error: each beside the largest displacement of its kind in its
+// combination, a rotation carried over to a translation by the longest
+// member, so that a kind that statics leaves at zero is not set beside its
+// rounding.
+Perdida perdidaDeDesplazamientos(const Rigideces& rigideces, const Eigen::MatrixXd& error)
+{
+    // Without members a length of 1 relates the kinds.
+    double longitud = 1.0;
+    if (!rigideces.longitud.empty()) {
+        longitud = *std::max_element(rigideces.longitud.begin(), rigideces.longitud.end());
+    }
+    Eigen::VectorXd enTraslacion(noLibres);
+    for (int i = 0; i < noLibres; ++i) {
+        enTraslacion(i) = esGiro(gdlLibres[i]) ? longitud : 1.0;
+    }
+    const Eigen::RowVectorXd escala = (enTraslacion.asDiagonal() * uLibres).cwiseAbs().colwise().maxCoeff();
+    Perdida perdida;
+    peorPerdida(perdida, (enTraslacion.asDiagonal() * error).cwiseAbs(), escala,
+                Eigen::Map<const Eigen::VectorXi>(gdlLibres.data(), noLibres), 0.0);
+    return perdida;
+}
+
+void tomarLaPeor(Perdida& peor, const Perdida& otra)
+{
+    if (!(otra.relativa <= peor.relativa)) {
+        peor = otra;
+    }
+}
+
+// The worst share by which the results move between the solution, whose
+// refinement left desvio, and that of each perturbed model, with what its
+// refinement left: member end forces, spring forces and displacements.
+Perdida perdidaMedida(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
+                      const Eigen::MatrixXd& desvio)
+{
+    Perdida peor = perdidaDeUnCambio(rigideces, desvio, desequilibrio(rigideces, uLibres));
+    tomarLaPeor(peor, perdidaDeDesplazamientos(rigideces, desvio));
+    std::mt19937 azar(semillaDePerturbacion);
+    for (int k = 0; k < perturbaciones; ++k) {
+        const Rigideces p = perturbados(rigideces, azar);
+        Eigen::MatrixXd solucion = uLibres, primera;
+        const Eigen::MatrixXd resto = refinar(p, f, modos, solucion, primera);
+        const Eigen::MatrixXd sinEquilibrio = desequilibrio(p, solucion);
+        tomarLaPeor(peor, perdidaDeFuerzas(
+                              rigideces,
+                              [&](int m) {
+                                  const Eigen::MatrixXd cambio =
+                                      fuerzasDeBarra(p, m, solucion) - fuerzasDeBarra(rigideces, m, uLibres);
+                                  return Eigen::MatrixXd(cambio.cwiseAbs() +
+                                                         (p.k[m] * extremos(p, m, resto)).cwiseAbs());
+                              },
+                              [&](int i) {
+                                  const int g = gdlLibres[i];
+                                  const Eigen::RowVectorXd cambio = p.resortes[g] * solucion.row(i) -
+                                                                    rigideces.resortes[g] * uLibres.row(i);
+                                  return Eigen::RowVectorXd(
+                                      cambio.cwiseAbs() + std::abs(p.resortes[g]) * resto.row(i).cwiseAbs() +
+                                      sinEquilibrio.row(i).cwiseAbs());
+                              }));
+        tomarLaPeor(peor,
+                    perdidaDeDesplazamientos(
+                        rigideces, Eigen::MatrixXd((solucion - uLibres).cwiseAbs() + resto.cwiseAbs())));
+    }
+    return peor;
 }
 
 // Results that keep fewer significant digits than these are announced; a
@@ -851,8 +1067,7 @@ const int cifrasSuficientes = 5;
 const int cifrasMinimas = 1;
 
 // The significant digits that a relative error leaves: none at an error of
-// 1 or more, or one that is not a number (a mode too soft to be solved
-// reports an infinite one).
+// 1 or more, or one that is not a number.
 int cifrasConservadas(double relativa)
 {
     if (std::isnan(relativa) || relativa >= 1.0) {
@@ -893,20 +1108,16 @@ const double cambioInvisible = 1e-7;
 bool resolverConPrecision(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
                           bool& refinada)
 {
-    if (modos.sinCifras >= 0) {
-        return precisionAdmisible({std::numeric_limits<double>::infinity(), gdlLibres[modos.sinCifras]});
-    }
     Eigen::MatrixXd directa;
-    Eigen::MatrixXd desvio = refinar(rigideces, f, modos, directa);
+    Eigen::MatrixXd desvio = refinar(rigideces, f, modos, uLibres, directa);
     const Eigen::MatrixXd cambio = uLibres - directa;
-    const Eigen::MatrixXd sinRedondeo = Eigen::MatrixXd::Zero(noLibres, noCombos);
-    refinada = perdidaDePrecision(rigideces, cambio, sinRedondeo).relativa > cambioInvisible;
+    refinada = perdidaDeUnCambio(rigideces, cambio, Eigen::MatrixXd::Zero(noLibres, noCombos)).relativa >
+               cambioInvisible;
     if (!refinada) {
         uLibres = directa;
         desvio += cambio;
     }
-    const Eigen::MatrixXd redondeo = std::numeric_limits<double>::epsilon() * uLibres.cwiseAbs();
-    return precisionAdmisible(perdidaDePrecision(rigideces, desvio, redondeo));
+    return precisionAdmisible(perdidaMedida(rigideces, f, modos, desvio));
 }
 
 // Loads that find no equilibrium, and results without a trustworthy digit,
@@ -915,6 +1126,7 @@ bool resolverLibres(Rigideces& rigideces, bool& refinada)
 {
     kLL = kEstructura(gdlLibres, gdlLibres);
     pL = pCombo(gdlLibres, Eigen::all);
+    rigideces.cargasLibres = pL;
     uLibres.setZero(noLibres, noCombos);
     refinada = false;
     numerarLibres(rigideces);
@@ -990,7 +1202,7 @@ bool analizar()
     if (!ensamblarCargas(rigideces)) {
         return false;
     }
-    sumarResortes();
+    sumarResortes(rigideces);
     if (!dentroDelRango(kEstructura.allFinite() && pCombo.allFinite())) {
         return false;
     }
