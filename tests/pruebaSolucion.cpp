@@ -1318,6 +1318,25 @@ TEST(Solucion, UnaCargaSobreLosApoyosNoCambiaElVeredicto)
 
 namespace {
 
+// The model with a cantilever of 3 in tramos members beside it, apart from
+// it, under P down at its tip; the model keeps its node numbers.
+Modelo conVoladizoAlLado(Modelo m, int tramos)
+{
+    const Modelo voladizo = voladizoEnTramos(3.0, tramos);
+    const int n = static_cast<int>(m.nudos.size());
+    for (Nudo nudoDelVoladizo : voladizo.nudos) {
+        nudoDelVoladizo.y -= 10.0;
+        m.nudos.push_back(nudoDelVoladizo);
+    }
+    for (Barra b : voladizo.barras) {
+        b.inicio += n;
+        b.fin += n;
+        m.barras.push_back(b);
+    }
+    m.cargasNudo.push_back({n + tramos, "D", 0, -P, 0});
+    return m;
+}
+
 // A link of length Lv hinged at both ends along X, between a node held along
 // X only by a spring of ratio times its EA/L and a node pushed by P along X,
 // both on rollers; beside it, apart, a cantilever of 3 in tramos members
@@ -1329,16 +1348,7 @@ Modelo enlaceSobreResorteJuntoAUnVoladizo(double ratio, int tramos)
     m.nudos = {{0, 10, 0, 1, 1, ratio * EA / Lv}, {Lv, 10, 0, 1, 1}};
     m.barras = {{0, 1, 1, 1}};
     m.cargasNudo = {{1, "D", P, 0, 0}};
-    const Modelo voladizo = voladizoEnTramos(3.0, tramos);
-    const int n = static_cast<int>(m.nudos.size());
-    m.nudos.insert(m.nudos.end(), voladizo.nudos.begin(), voladizo.nudos.end());
-    for (Barra b : voladizo.barras) {
-        b.inicio += n;
-        b.fin += n;
-        m.barras.push_back(b);
-    }
-    m.cargasNudo.push_back({n + tramos, "D", 0, -P, 0});
-    return m;
+    return conVoladizoAlLado(m, tramos);
 }
 
 // The cantilever of examples/voladizo.txt (3 long, EI 9000, 10 down at its
@@ -1539,5 +1549,77 @@ TEST(Solucion, UnaBarraMuchoMasRigidaNoEsUnMecanismo)
     if (!esLineaMalCondicionada(resolver(voladizoConTramoRigidoBajoUnPar(1e40)))) {
         EXPECT_NEAR(barra[1].getSolicitacionMomento(0, 2)(1, 0), Mc, 1e-5 * Mc);
         EXPECT_NEAR(nudo[2].getGiroZ(0), Mc * a / EI, 1e-5 * Mc * a / EI);
+    }
+}
+
+namespace {
+
+// A random frame with one member R times stiffer, or with the X of its
+// first base on a spring 1/R times the sway stiffness of the column over
+// it, R = 10^U(8, 13).
+Modelo porticoConUnaParteExtrema(std::mt19937& azar, bool resorte)
+{
+    Modelo m = porticoAleatorio(azar);
+    const double R = std::pow(10.0, std::uniform_real_distribution<double>(8.0, 13.0)(azar));
+    if (resorte) {
+        const Barra& columna = m.barras[0];
+        const double alto = m.nudos[columna.fin].y;
+        m.nudos[0].apoyoX = 0;
+        m.nudos[0].resorteX = 12 * columna.moduloE * columna.inercia / std::pow(alto, 3) / R;
+    } else {
+        Barra& b = m.barras[std::uniform_int_distribution<std::size_t>(0, m.barras.size() - 1)(azar)];
+        b.area *= R;
+        b.inercia *= R;
+    }
+    return m;
+}
+
+}  // namespace
+
+TEST(Solucion, UnaParteExtremaDeUnPorticoAleatorioDiceLoQueConserva)
+{
+    std::mt19937 azar(20261212);
+    for (int k = 0; k < 300; ++k) {
+        SCOPED_TRACE(k);
+        const Modelo m = porticoConUnaParteExtrema(azar, k % 2 == 1);
+        const std::string salida = resolver(m);
+        const ResultadosDeReferencia referencia = resolverEnCuadruple();
+        if (esLineaMalCondicionada(salida)) {
+            // Refused only where a plain solve in double keeps no digit.
+            EXPECT_GE(errorRelativo(resolverEnDoble(), referencia), 0.1);
+            continue;
+        }
+        ASSERT_TRUE(modeloAnalizado) << salida;
+        const int cifras = cifrasAnunciadas(salida);
+        if (cifras == 0) {
+            EXPECT_EQ(salida, "");
+        }
+        EXPECT_LE(errorRelativo(resultadosDelPrograma(), referencia),
+                  std::pow(10.0, cifras > 0 ? -cifras : -5));
+    }
+}
+
+namespace {
+
+// The digits a line claims: 5 for none, 0 for a refusal.
+int veredicto(const std::string& salida)
+{
+    return esLineaMalCondicionada(salida) ? 0 : salida.empty() ? 5 : cifrasAnunciadas(salida);
+}
+
+}  // namespace
+
+TEST(Solucion, ElVeredictoNoCambiaConElTamanoDelModelo)
+{
+    for (double R : {1e11, 1.2345e11, 1e12, 1e13}) {
+        const std::function<Modelo(double)> familias[] = {
+            vigaConTramoRigido, porticoConVigaRigida, [](double r) { return vigaSobreResorteAxial(1 / r); }};
+        for (const auto& familia : familias) {
+            SCOPED_TRACE(testing::Message() << "R = " << R << ", " << &familia - familias);
+            const int solo = veredicto(resolver(familia(R)));
+            for (int tramos : {10, 100, 400}) {
+                EXPECT_NEAR(veredicto(resolver(conVoladizoAlLado(familia(R), tramos))), solo, 1) << tramos;
+            }
+        }
     }
 }

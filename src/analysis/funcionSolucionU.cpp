@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <iostream>
 #include <limits>
 #include <new>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +77,10 @@ struct Rigideces {
     std::vector<double> resortes;
     Eigen::MatrixXd cargasLibres;
     std::vector<int> posicionLibre;
+    // The perturbation of each member's stiffness, kept apart (none in the
+    // model itself): added to k in double it would round away the exact
+    // rigid-body motions it leaves.
+    std::vector<Eigen::MatrixXd> perturbacion;
 };
 
 // Each member's degrees of freedom, asked once and kept for every pass;
@@ -478,7 +482,11 @@ MatrizExtendida fuerzasElasticas(const Rigideces& rigideces, const Eigen::Matrix
     const MatrizExtendida libres = desplazamientos.cast<Extendido>();
     MatrizExtendida f = MatrizExtendida::Zero(3 * noNudos, libres.cols());
     for (int m = 0; m < noBarras; ++m) {
-        f(rigideces.gdl[m], Eigen::all) += rigideces.k[m].cast<Extendido>() * extremos(rigideces, m, libres);
+        const MatrizExtendida e = extremos(rigideces, m, libres);
+        f(rigideces.gdl[m], Eigen::all) += rigideces.k[m].cast<Extendido>() * e;
+        if (!rigideces.perturbacion.empty()) {
+            f(rigideces.gdl[m], Eigen::all) += rigideces.perturbacion[m].cast<Extendido>() * e;
+        }
     }
     for (int i = 0; i < noLibres; ++i) {
         f.row(gdlLibres[i]) += static_cast<Extendido>(rigideces.resortes[gdlLibres[i]]) * libres.row(i);
@@ -828,10 +836,22 @@ struct Escalas {
     Eigen::MatrixXd gdl;
 };
 
+// Member m's stiffness, perturbed or not, times these free displacements at
+// its ends.
+Eigen::MatrixXd porRigidez(const Rigideces& rigideces, int m, const Eigen::MatrixXd& libres)
+{
+    const Eigen::MatrixXd e = extremos(rigideces, m, libres);
+    Eigen::MatrixXd f = rigideces.k[m] * e;
+    if (!rigideces.perturbacion.empty()) {
+        f += rigideces.perturbacion[m] * e;
+    }
+    return f;
+}
+
 // The end forces of member m under these free displacements.
 Eigen::MatrixXd fuerzasDeBarra(const Rigideces& rigideces, int m, const Eigen::MatrixXd& solucion)
 {
-    return rigideces.k[m] * extremos(rigideces, m, solucion) - rigideces.cargas[m];
+    return porRigidez(rigideces, m, solucion) - rigideces.cargas[m];
 }
 
 // The longest member at every node, which turns a moment there into a
@@ -934,8 +954,7 @@ Perdida perdidaDeUnCambio(const Rigideces& rigideces, const Eigen::MatrixXd& cam
                           const Eigen::MatrixXd& desequilibrio)
 {
     return perdidaDeFuerzas(
-        rigideces,
-        [&](int m) { return Eigen::MatrixXd((rigideces.k[m] * extremos(rigideces, m, cambio)).cwiseAbs()); },
+        rigideces, [&](int m) { return Eigen::MatrixXd(porRigidez(rigideces, m, cambio).cwiseAbs()); },
         [&](int i) {
             return Eigen::RowVectorXd(std::abs(rigideces.resortes[gdlLibres[i]]) * cambio.row(i).cwiseAbs() +
                                       desequilibrio.row(i).cwiseAbs());
@@ -952,45 +971,84 @@ Eigen::MatrixXd desequilibrio(const Rigideces& rigideces, const Eigen::MatrixXd&
 // the last place, data that double precision cannot tell from the model's,
 // and the solution is refined on them from the one found, on the same
 // factorisations. How far each member's end forces and each spring's force
-// move is what double precision can determine there. Several draws from a
-// fixed seed: the verdict is the same on every run.
+// move is what double precision can determine there. Several draws, each
+// value's drawn from its own key: the verdict is the same on every run, and
+// a part's is the same whatever stands beside it.
 const double ulpsPerturbados = 4.0;
 const int perturbaciones = 2;
-const unsigned semillaDePerturbacion = 20261212u;
+// A few draws may fall short of the worst by a factor of a few: the loss
+// they show is taken this many times over.
+const double margenDeLaMuestra = 3.0;
 
-// A member's matrix in double holds a rigid translation exactly (its end
-// blocks are negatives of each other), but its rotation only to rounding:
-// the perturbation of each coefficient is projected off the translations,
-// I − Π with Π averaging the X and the Y of the two ends.
-Eigen::MatrixXd sinTraslaciones()
+// What a draw perturbs, a field of its key.
+enum Perturbado : std::uint64_t { rigidezDeBarra, cargaDeBarra, resorte, cargaLibre };
+
+// A value in [-1, 1) for each key (the mixing of splitmix64).
+double desvioDe(int perturbacion, Perturbado que, std::uint64_t objeto, std::uint64_t coeficiente)
 {
-    Eigen::MatrixXd p = Eigen::MatrixXd::Identity(6, 6);
-    for (int a : {0, 1, 3, 4}) {
-        for (int b : {0, 1, 3, 4}) {
-            if (a % 3 == b % 3) {
-                p(a, b) -= 0.5;
-            }
-        }
-    }
-    return p;
+    std::uint64_t z = (static_cast<std::uint64_t>(perturbacion) << 60 |
+                       static_cast<std::uint64_t>(que) << 56 | objeto << 16 | coeficiente) +
+                      0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    const double unidad = std::ldexp(1.0, -52);
+    return static_cast<double>(z >> 11) * unidad - 1.0;
 }
 
-Rigideces perturbados(const Rigideces& rigideces, std::mt19937& azar)
+// The share by which draw k changes each coefficient of a matrix.
+Eigen::MatrixXd desvios(int k, Perturbado que, int objeto, Eigen::Index filas, Eigen::Index columnas)
 {
-    std::uniform_real_distribution<double> desvio(-1.0, 1.0);
     const double paso = ulpsPerturbados * std::numeric_limits<double>::epsilon();
-    auto perturbar = [&](double x) { return x * (1.0 + paso * desvio(azar)); };
-    auto cambio = [&](double x) { return x * paso * desvio(azar); };
-    const Eigen::MatrixXd proyeccion = sinTraslaciones();
+    Eigen::MatrixXd d(filas, columnas);
+    for (Eigen::Index j = 0; j < columnas; ++j) {
+        for (Eigen::Index i = 0; i < filas; ++i) {
+            d(i, j) = paso * desvioDe(k, que, static_cast<std::uint64_t>(objeto),
+                                      static_cast<std::uint64_t>(j * filas + i + 1));
+        }
+    }
+    return d;
+}
+
+Eigen::MatrixXd perturbada(const Eigen::MatrixXd& m, int k, Perturbado que, int objeto)
+{
+    return m + m.cwiseProduct(desvios(k, que, objeto, m.rows(), m.cols()));
+}
+
+// The perturbation of a member keeps its rigid-body motions (its two
+// translations and its rotation about its start): the model's own matrix
+// holds them as the member's data give them, and data perturbed hold them
+// the same. I − Q(QᵀQ)⁻¹Qᵀ takes them off, Q a motion in each column.
+Eigen::MatrixXd sinMovimientosRigidos(int m)
+{
+    const double dx = barra[m].getXf() - barra[m].getXi(), dy = barra[m].getYf() - barra[m].getYi();
+    Eigen::MatrixXd q = Eigen::MatrixXd::Zero(6, 3);
+    q(0, 0) = q(3, 0) = q(1, 1) = q(4, 1) = q(2, 2) = q(5, 2) = 1.0;
+    q(3, 2) = -dy;
+    q(4, 2) = dx;
+    return Eigen::MatrixXd::Identity(6, 6) - q * (q.transpose() * q).ldlt().solve(q.transpose());
+}
+
+// Each member is perturbed as a whole, and each of its coefficients on its
+// own off its rigid-body motions, both by up to ulpsPerturbados.
+Rigideces perturbados(const Rigideces& rigideces, int k)
+{
     Rigideces p = rigideces;
+    p.perturbacion.clear();
     for (int m = 0; m < noBarras; ++m) {
-        p.k[m] += proyeccion * p.k[m].unaryExpr(cambio) * proyeccion;
-        p.cargas[m] = p.cargas[m].unaryExpr(perturbar);
+        const Eigen::MatrixXd proyeccion = sinMovimientosRigidos(m);
+        const Eigen::MatrixXd coeficientes = rigideces.k[m].cwiseProduct(desvios(k, rigidezDeBarra, m, 6, 6));
+        p.perturbacion.push_back(desvios(k, rigidezDeBarra, m, 1, 1)(0, 0) * rigideces.k[m] +
+                                 proyeccion * coeficientes * proyeccion);
+        p.cargas[m] = perturbada(rigideces.cargas[m], k, cargaDeBarra, m);
     }
-    for (double& r : p.resortes) {
-        r = perturbar(r);
+    for (int g = 0; g < 3 * noNudos; ++g) {
+        p.resortes[g] =
+            perturbada(Eigen::MatrixXd::Constant(1, 1, rigideces.resortes[g]), k, resorte, g)(0, 0);
     }
-    p.cargasLibres = p.cargasLibres.unaryExpr(perturbar);
+    for (int i = 0; i < noLibres; ++i) {
+        p.cargasLibres.row(i) = perturbada(rigideces.cargasLibres.row(i), k, cargaLibre, gdlLibres[i]);
+    }
     return p;
 }
 
@@ -1024,40 +1082,42 @@ void tomarLaPeor(Perdida& peor, const Perdida& otra)
     }
 }
 
-// The worst share by which the results move between the solution, whose
-// refinement left desvio, and that of each perturbed model, with what its
-// refinement left: member end forces, spring forces and displacements.
+// The worst share by which the results may be off: what the refinement of
+// the solution left (desvio), the forces its displacements, as stored, leave
+// unbalanced, and how far the results move to those of each perturbed model,
+// with what its refinement left: member end forces, spring forces and
+// displacements.
 Perdida perdidaMedida(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
                       const Eigen::MatrixXd& desvio)
 {
     Perdida peor = perdidaDeUnCambio(rigideces, desvio, desequilibrio(rigideces, uLibres));
     tomarLaPeor(peor, perdidaDeDesplazamientos(rigideces, desvio));
-    std::mt19937 azar(semillaDePerturbacion);
+    Perdida muestra;
     for (int k = 0; k < perturbaciones; ++k) {
-        const Rigideces p = perturbados(rigideces, azar);
+        const Rigideces p = perturbados(rigideces, k);
         Eigen::MatrixXd solucion = uLibres, primera;
         const Eigen::MatrixXd resto = refinar(p, f, modos, solucion, primera);
-        const Eigen::MatrixXd sinEquilibrio = desequilibrio(p, solucion);
-        tomarLaPeor(peor, perdidaDeFuerzas(
-                              rigideces,
-                              [&](int m) {
-                                  const Eigen::MatrixXd cambio =
-                                      fuerzasDeBarra(p, m, solucion) - fuerzasDeBarra(rigideces, m, uLibres);
-                                  return Eigen::MatrixXd(cambio.cwiseAbs() +
-                                                         (p.k[m] * extremos(p, m, resto)).cwiseAbs());
-                              },
-                              [&](int i) {
-                                  const int g = gdlLibres[i];
-                                  const Eigen::RowVectorXd cambio = p.resortes[g] * solucion.row(i) -
-                                                                    rigideces.resortes[g] * uLibres.row(i);
-                                  return Eigen::RowVectorXd(
-                                      cambio.cwiseAbs() + std::abs(p.resortes[g]) * resto.row(i).cwiseAbs() +
-                                      sinEquilibrio.row(i).cwiseAbs());
-                              }));
-        tomarLaPeor(peor,
+        tomarLaPeor(muestra,
+                    perdidaDeFuerzas(
+                        rigideces,
+                        [&](int m) {
+                            const Eigen::MatrixXd cambio =
+                                fuerzasDeBarra(p, m, solucion) - fuerzasDeBarra(rigideces, m, uLibres);
+                            return Eigen::MatrixXd(cambio.cwiseAbs() + porRigidez(p, m, resto).cwiseAbs());
+                        },
+                        [&](int i) {
+                            const int g = gdlLibres[i];
+                            const Eigen::RowVectorXd cambio =
+                                p.resortes[g] * solucion.row(i) - rigideces.resortes[g] * uLibres.row(i);
+                            return Eigen::RowVectorXd(cambio.cwiseAbs() +
+                                                      std::abs(p.resortes[g]) * resto.row(i).cwiseAbs());
+                        }));
+        tomarLaPeor(muestra,
                     perdidaDeDesplazamientos(
                         rigideces, Eigen::MatrixXd((solucion - uLibres).cwiseAbs() + resto.cwiseAbs())));
     }
+    muestra.relativa *= margenDeLaMuestra;
+    tomarLaPeor(peor, muestra);
     return peor;
 }
 
