@@ -339,18 +339,27 @@ std::vector<std::vector<int>> partesUnidas(const Rigideces& rigideces, const Blo
     return partes;
 }
 
+// The rank of a scaled block of n directions counts the pivots above this
+// share of its largest: elimination over n rows rounds each pivot by about
+// n units in the last place of the largest, so a pivot below that is
+// rounding, not stiffness.
+double umbralDeRango(std::size_t n)
+{
+    return std::numeric_limits<double>::epsilon() * static_cast<double>(n);
+}
+
 void factorizar(Parte& parte, const std::vector<int>& libres)
 {
     parte.libres = libres;
     parte.escala = escalaDe(parte.libres);
     const auto escala = parte.escala.asDiagonal();
+    parte.lu.setThreshold(umbralDeRango(libres.size()));
     parte.lu.compute(escala * kLL(parte.libres, parte.libres) * escala);
 }
 
 // Whether one factorisation of all the parts keeps exactly the pivots that
-// each part would keep alone: those above the machine epsilon times the
-// size of the part, relative to the part's own largest pivot (the library's
-// rule, which for the whole block grows with what stands beside a part).
+// each part would keep alone: the rule of the rank, applied to the whole
+// block, grows with what stands beside a part.
 bool rangoComoPorPartes(const Parte& todo, const std::vector<std::vector<int>>& partes)
 {
     std::vector<int> parteDe(static_cast<std::size_t>(noLibres), -1);
@@ -370,7 +379,7 @@ bool rangoComoPorPartes(const Parte& todo, const std::vector<std::vector<int>>& 
     const double umbralDelTodo = todo.lu.threshold() * todo.lu.maxPivot();
     for (Eigen::Index k = 0; k < pivotes.size(); ++k) {
         const int p = parteDelPivote(k);
-        const double umbralDeLaParte = std::numeric_limits<double>::epsilon() * partes[p].size() * mayor[p];
+        const double umbralDeLaParte = umbralDeRango(partes[p].size()) * mayor[p];
         if ((pivotes(k) > umbralDeLaParte) != (pivotes(k) > umbralDelTodo)) {
             return false;
         }
@@ -415,7 +424,7 @@ void modosDeLaParte(const Parte& parte, std::vector<Eigen::VectorXd>& modos, std
     }
     const double menorPivote =
         rango == 0 ? lu.maxPivot() : lu.matrixLU().diagonal().head(rango).cwiseAbs().minCoeff();
-    const double redondeo = std::numeric_limits<double>::epsilon() * n * lu.maxPivot() / menorPivote;
+    const double redondeo = umbralDeRango(static_cast<std::size_t>(n)) * lu.maxPivot() / menorPivote;
     const Eigen::MatrixXd kernel = lu.kernel();
     for (Eigen::Index k = 0; k < kernel.cols(); ++k) {
         const Eigen::VectorXd z = kernel.col(k) / kernel.col(k).cwiseAbs().maxCoeff();
