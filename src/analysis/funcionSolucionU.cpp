@@ -212,13 +212,12 @@ std::string nudoYDireccion(int g)
 
 // Loads that find no equilibrium, and results without a trustworthy digit,
 // refuse the model; a direction without stiffness gets displacement 0.
-bool resolverLibres(Rigideces& rigideces, bool& refinada)
+bool resolverLibres(Rigideces& rigideces)
 {
     kLL = kEstructura(gdlLibres, gdlLibres);
     pL = pCombo(gdlLibres, Eigen::all);
     rigideces.cargasLibres = pL;
     uLibres.setZero(noLibres, noCombos);
-    refinada = false;
     numerarLibres(rigideces);
     Factorizacion f;
     f.bloque = escalarLibres(rigideces);
@@ -234,7 +233,7 @@ bool resolverLibres(Rigideces& rigideces, bool& refinada)
     avisarInestable(f.bloque, modos);
     // Eigen's triangular solve touches a first entry even of a right-hand
     // side without columns: with no combination there is nothing to solve.
-    if (hayRigidizadas && noCombos != 0 && !resolverConPrecision(rigideces, f, modos, refinada)) {
+    if (hayRigidizadas && noCombos != 0 && !resolverConPrecision(rigideces, f, modos)) {
         return false;
     }
     u.setZero(3 * noNudos, noCombos);
@@ -244,9 +243,10 @@ bool resolverLibres(Rigideces& rigideces, bool& refinada)
 
 // Nodes take their reactions after their displacements: a free direction
 // with a spring reports the spring force, computed from the displacement.
-// A refined solution balances the members' own matrices, so K·u is then
-// summed member by member: kEstructura would round away what it won.
-void entregarResultados(const Rigideces& rigideces, bool refinada)
+// K·u is summed member by member, in extended precision: 36 products a
+// member and combination instead of the dense product, and kEstructura
+// would round away what a refined solution won.
+void entregarResultados(const Rigideces& rigideces)
 {
     for (int n = 0; n < noNudos; ++n) {
         nudo[n].setDesplazamientos(u(nudo[n].getGdl(), Eigen::all));
@@ -254,8 +254,7 @@ void entregarResultados(const Rigideces& rigideces, bool refinada)
     for (int m = 0; m < noBarras; ++m) {
         barra[m].setDesplazamientos(u(rigideces.gdl[m], Eigen::all));
     }
-    reacciones = refinada ? (fuerzasElasticas(rigideces, uLibres) - pCombo.cast<Extendido>()).cast<double>()
-                          : Eigen::MatrixXd(kEstructura * u - pCombo);
+    reacciones = (fuerzasElasticas(rigideces, uLibres) - pCombo.cast<Extendido>()).cast<double>();
     for (int n = 0; n < noNudos; ++n) {
         nudo[n].setReacciones(reacciones(nudo[n].getGdl(), Eigen::all));
     }
@@ -302,11 +301,10 @@ bool analizar()
                   << noSeResuelve << std::endl;
         return false;
     }
-    bool refinada = false;
-    if (!resolverLibres(rigideces, refinada)) {
+    if (!resolverLibres(rigideces)) {
         return false;
     }
-    entregarResultados(rigideces, refinada);
+    entregarResultados(rigideces);
     return dentroDelRango(resultadosFinitos());
 }
 

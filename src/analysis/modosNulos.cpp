@@ -445,13 +445,14 @@ void avisarInestable(const BloqueEscalado& bloque, const Modos& modos)
 
 // The resisted modes, which the factorisation cannot see, take together the
 // displacements that balance the residual along them.
-void corregirResistidos(const Rigideces& rigideces, const Modos& modos, Eigen::MatrixXd& solucion)
+void corregirResistidos(const Rigideces& rigideces, const Modos& modos, const Eigen::MatrixXd& cargas,
+                        Eigen::MatrixXd& solucion)
 {
     if (modos.resistidos.cols() == 0) {
         return;
     }
     const MatrizExtendida trabajo =
-        modos.resistidos.cast<Extendido>().transpose() * residuo(rigideces, solucion);
+        modos.resistidos.cast<Extendido>().transpose() * residuo(rigideces, cargas, solucion);
     solucion += modos.resistidos * modos.rigidezResistida.solve(trabajo).cast<double>();
 }
 

@@ -43,43 +43,39 @@ MatrizExtendida fuerzasElasticas(const Rigideces& rigideces, const Eigen::Matrix
     return f;
 }
 
-// The loads on the free directions less K times these free displacements,
-// for every combination.
-MatrizExtendida residuo(const Rigideces& rigideces, const Eigen::MatrixXd& solucion)
+// These loads on the free directions less K times these free displacements,
+// a column each.
+MatrizExtendida residuo(const Rigideces& rigideces, const Eigen::MatrixXd& cargas,
+                        const Eigen::MatrixXd& solucion)
 {
-    return rigideces.cargasLibres.cast<Extendido>() -
-           fuerzasElasticas(rigideces, solucion)(gdlLibres, Eigen::all);
+    return cargas.cast<Extendido>() - fuerzasElasticas(rigideces, solucion)(gdlLibres, Eigen::all);
 }
 
 // One step of iterative refinement: the factorisation solves the residual
 // of the members' own matrices, and the correction is added to the solution
 // and returned. From 0 the first step is the plain solution.
 Eigen::MatrixXd corregir(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
-                         Eigen::MatrixXd& solucion)
+                         const Eigen::MatrixXd& cargas, Eigen::MatrixXd& solucion)
 {
     const Eigen::MatrixXd antes = solucion;
-    solucion += resolverBloque(f, residuo(rigideces, solucion).cast<double>());
-    corregirResistidos(rigideces, modos, solucion);
+    solucion += resolverBloque(f, residuo(rigideces, cargas, solucion).cast<double>());
+    corregirResistidos(rigideces, modos, cargas, solucion);
     return solucion - antes;
 }
 
 // The largest correction of a combination beside its largest displacement,
 // both in the units of the scaled block, where translations and rotations
 // compare.
-double correccionRelativa(const Eigen::MatrixXd& correccion, const Eigen::MatrixXd& solucion,
+double correccionRelativa(const Eigen::VectorXd& correccion, const Eigen::VectorXd& solucion,
                           const BloqueEscalado& bloque)
 {
     const Eigen::ArrayXd escala = bloque.escala.array();
-    double mayor = 0.0;
-    for (int c = 0; c < noCombos; ++c) {
-        const double d = (correccion(bloque.rigidizadas, c).array() / escala).abs().maxCoeff();
-        const double desplazada = (solucion(bloque.rigidizadas, c).array() / escala).abs().maxCoeff();
-        if (d > 0.0) {
-            mayor =
-                std::max(mayor, desplazada > 0.0 ? d / desplazada : std::numeric_limits<double>::infinity());
-        }
+    const double d = (correccion(bloque.rigidizadas).array() / escala).abs().maxCoeff();
+    const double desplazada = (solucion(bloque.rigidizadas).array() / escala).abs().maxCoeff();
+    if (d == 0.0) {
+        return 0.0;
     }
-    return mayor;
+    return desplazada > 0.0 ? d / desplazada : std::numeric_limits<double>::infinity();
 }
 
 // Refinement stops when a correction reaches the last digit of the
@@ -89,27 +85,45 @@ const int pasosDeRefinamiento = 10;
 const double correccionDeRedondeo = 4.0 * std::numeric_limits<double>::epsilon();
 const double contraccionSuficiente = 0.5;
 
-// Refines the solution, keeps the result of its first step in primera and
-// returns what is left of its error: the last correction, twice when it
-// fell by less than half.
+// Refines the solution of each combination, keeps the result of the first
+// step in primera and returns what is left of the error: each
+// combination's last correction, twice when it fell by less than half. A
+// combination leaves the refinement when its own correction stops: one
+// step takes only those whose correction still changes something.
 Eigen::MatrixXd refinar(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
                         Eigen::MatrixXd& solucion, Eigen::MatrixXd& primera)
 {
-    double anterior = std::numeric_limits<double>::infinity();
-    for (int paso = 0;; ++paso) {
-        const Eigen::MatrixXd correccion = corregir(rigideces, f, modos, solucion);
+    Eigen::MatrixXd desvio = Eigen::MatrixXd::Zero(solucion.rows(), solucion.cols());
+    std::vector<double> anterior(static_cast<std::size_t>(solucion.cols()),
+                                 std::numeric_limits<double>::infinity());
+    std::vector<Eigen::Index> activas;
+    for (Eigen::Index c = 0; c < solucion.cols(); ++c) {
+        activas.push_back(c);
+    }
+    for (int paso = 0; !activas.empty(); ++paso) {
+        Eigen::MatrixXd parcial = solucion(Eigen::all, activas);
+        const Eigen::MatrixXd correccion =
+            corregir(rigideces, f, modos, rigideces.cargasLibres(Eigen::all, activas), parcial);
+        solucion(Eigen::all, activas) = parcial;
         if (paso == 0) {
             primera = solucion;
         }
-        const double relativa = correccionRelativa(correccion, solucion, f.bloque);
-        if (relativa > contraccionSuficiente * anterior) {
-            return 2.0 * correccion;
+        std::vector<Eigen::Index> siguen;
+        for (std::size_t j = 0; j < activas.size(); ++j) {
+            const Eigen::Index c = activas[j];
+            const double relativa = correccionRelativa(correccion.col(j), parcial.col(j), f.bloque);
+            if (relativa > contraccionSuficiente * anterior[c]) {
+                desvio.col(c) = 2.0 * correccion.col(j);
+            } else if (relativa <= correccionDeRedondeo || paso + 1 == pasosDeRefinamiento) {
+                desvio.col(c) = correccion.col(j);
+            } else {
+                anterior[c] = relativa;
+                siguen.push_back(c);
+            }
         }
-        if (relativa <= correccionDeRedondeo || paso + 1 == pasosDeRefinamiento) {
-            return correccion;
-        }
-        anterior = relativa;
+        activas = siguen;
     }
+    return desvio;
 }
 
 // How far the results of the worst combination may be off, as a share of
@@ -272,7 +286,7 @@ Perdida perdidaDeUnCambio(const Rigideces& rigideces, const Eigen::MatrixXd& cam
 
 Eigen::MatrixXd desequilibrio(const Rigideces& rigideces, const Eigen::MatrixXd& solucion)
 {
-    return residuo(rigideces, solucion).cast<double>();
+    return residuo(rigideces, rigideces.cargasLibres, solucion).cast<double>();
 }
 
 // The digits are measured, not predicted: the stiffness of every member and
@@ -472,16 +486,15 @@ bool precisionAdmisible(const Perdida& perdida)
 const double cambioInvisible = 1e-7;
 
 // Refines the solution and, where the refinement shows, keeps it; false
-// after its line when the results would keep no digit. refinada tells
-// which solution stands.
-bool resolverConPrecision(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
-                          bool& refinada)
+// after its line when the results would keep no digit.
+bool resolverConPrecision(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos)
 {
     Eigen::MatrixXd directa;
     Eigen::MatrixXd desvio = refinar(rigideces, f, modos, uLibres, directa);
     const Eigen::MatrixXd cambio = uLibres - directa;
-    refinada = perdidaDeUnCambio(rigideces, cambio, Eigen::MatrixXd::Zero(noLibres, noCombos)).relativa >
-               cambioInvisible;
+    const bool refinada =
+        perdidaDeUnCambio(rigideces, cambio, Eigen::MatrixXd::Zero(noLibres, noCombos)).relativa >
+        cambioInvisible;
     if (!refinada) {
         uLibres = directa;
         desvio += cambio;

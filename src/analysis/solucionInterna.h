@@ -108,13 +108,16 @@ Modos clasificarModos(const Rigideces& rigideces, const Factorizacion& f);
 bool hayEquilibrio(const BloqueEscalado& bloque, const Modos& modos);
 void avisarInestable(const BloqueEscalado& bloque, const Modos& modos);
 Eigen::MatrixXd resolverBloque(const Factorizacion& f, const Eigen::MatrixXd& fuerzas);
-void corregirResistidos(const Rigideces& rigideces, const Modos& modos, Eigen::MatrixXd& solucion);
+// The resisted modes take the displacements that balance the residual of
+// these loads (a column each) along them.
+void corregirResistidos(const Rigideces& rigideces, const Modos& modos, const Eigen::MatrixXd& cargas,
+                        Eigen::MatrixXd& solucion);
 
 // Sums in extended precision, refinement and the digit verdict.
 MatrizExtendida fuerzasElasticas(const Rigideces& rigideces, const Eigen::MatrixXd& desplazamientos);
-MatrizExtendida residuo(const Rigideces& rigideces, const Eigen::MatrixXd& solucion);
-bool resolverConPrecision(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
-                          bool& refinada);
+MatrizExtendida residuo(const Rigideces& rigideces, const Eigen::MatrixXd& cargas,
+                        const Eigen::MatrixXd& solucion);
+bool resolverConPrecision(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos);
 
 }  // namespace solucion
 
