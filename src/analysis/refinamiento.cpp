@@ -150,11 +150,13 @@ Eigen::RowVectorXd enUnaUnidad(const Eigen::MatrixXd& extremos, double longitud)
 // forces are set beside that share, never beside their own rounding.
 const double fraccionMinima = 1e-6;
 
-// The forces of every member in one unit, its scale in each combination,
-// and at every degree of freedom the largest scale of the members there, a
-// force along a translation and a moment (times the member's length) about
-// a rotation.
+// The end forces of every member under uLibres, its scale in each
+// combination (its forces in one unit), and at every degree of freedom the
+// largest scale of the members there, a force along a translation and a
+// moment (times the member's length) about a rotation. Formed once for a
+// solution and read by every measure of it.
 struct Escalas {
+    std::vector<Eigen::MatrixXd> fuerzas;
     std::vector<Eigen::RowVectorXd> barras;
     Eigen::MatrixXd gdl;
 };
@@ -216,9 +218,10 @@ Eigen::RowVectorXd mayorFuerza(const Rigideces& rigideces, const std::vector<Eig
 
 Escalas escalasDeFuerza(const Rigideces& rigideces)
 {
-    Escalas escalas{{}, Eigen::MatrixXd::Zero(3 * noNudos, noCombos)};
+    Escalas escalas{{}, {}, Eigen::MatrixXd::Zero(3 * noNudos, noCombos)};
     for (int m = 0; m < noBarras; ++m) {
-        escalas.barras.push_back(enUnaUnidad(fuerzasDeBarra(rigideces, m, uLibres), rigideces.longitud[m]));
+        escalas.fuerzas.push_back(fuerzasDeBarra(rigideces, m, uLibres));
+        escalas.barras.push_back(enUnaUnidad(escalas.fuerzas.back(), rigideces.longitud[m]));
     }
     const Eigen::RowVectorXd minima = fraccionMinima * mayorFuerza(rigideces, escalas.barras);
     for (int m = 0; m < noBarras; ++m) {
@@ -253,9 +256,9 @@ void peorPerdida(Perdida& perdida, const Eigen::MatrixXd& error, const Eigen::Ro
 // spring's beside its force and the members it holds. A load taken straight
 // by a support is part of no scale, and a small part keeps its own.
 template <class ErrorDeBarra, class ErrorDeResorte>
-Perdida perdidaDeFuerzas(const Rigideces& rigideces, ErrorDeBarra errorDeBarra, ErrorDeResorte errorDeResorte)
+Perdida perdidaDeFuerzas(const Rigideces& rigideces, const Escalas& escalas, ErrorDeBarra errorDeBarra,
+                         ErrorDeResorte errorDeResorte)
 {
-    const Escalas escalas = escalasDeFuerza(rigideces);
     Perdida perdida;
     for (int m = 0; m < noBarras; ++m) {
         peorPerdida(perdida, errorDeBarra(m), escalas.barras[m], rigideces.gdl[m], rigideces.longitud[m]);
@@ -273,11 +276,12 @@ Perdida perdidaDeFuerzas(const Rigideces& rigideces, ErrorDeBarra errorDeBarra, 
 // the forces left unbalanced at the free directions (a refinement can stall
 // on a wrong solution, which only its residual shows), set beside the
 // spring's scale there.
-Perdida perdidaDeUnCambio(const Rigideces& rigideces, const Eigen::MatrixXd& cambio,
+Perdida perdidaDeUnCambio(const Rigideces& rigideces, const Escalas& escalas, const Eigen::MatrixXd& cambio,
                           const Eigen::MatrixXd& desequilibrio)
 {
     return perdidaDeFuerzas(
-        rigideces, [&](int m) { return Eigen::MatrixXd(porRigidez(rigideces, m, cambio).cwiseAbs()); },
+        rigideces, escalas,
+        [&](int m) { return Eigen::MatrixXd(porRigidez(rigideces, m, cambio).cwiseAbs()); },
         [&](int i) {
             return Eigen::RowVectorXd(std::abs(rigideces.resortes[gdlLibres[i]]) * cambio.row(i).cwiseAbs() +
                                       desequilibrio.row(i).cwiseAbs());
@@ -413,7 +417,8 @@ void tomarLaPeor(Perdida& peor, const Perdida& otra)
 Perdida perdidaMedida(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
                       const Eigen::MatrixXd& desvio)
 {
-    Perdida peor = perdidaDeUnCambio(rigideces, desvio, desequilibrio(rigideces, uLibres));
+    const Escalas escalas = escalasDeFuerza(rigideces);
+    Perdida peor = perdidaDeUnCambio(rigideces, escalas, desvio, desequilibrio(rigideces, uLibres));
     tomarLaPeor(peor, perdidaDeDesplazamientos(rigideces, desvio));
     Perdida muestra;
     for (int k = 0; k < perturbaciones; ++k) {
@@ -422,10 +427,10 @@ Perdida perdidaMedida(const Rigideces& rigideces, const Factorizacion& f, const 
         const Eigen::MatrixXd resto = refinar(p, f, modos, solucion, primera);
         tomarLaPeor(muestra,
                     perdidaDeFuerzas(
-                        rigideces,
+                        rigideces, escalas,
                         [&](int m) {
                             const Eigen::MatrixXd cambio =
-                                fuerzasDeBarra(p, m, solucion) - fuerzasDeBarra(rigideces, m, uLibres);
+                                fuerzasDeBarra(p, m, solucion) - escalas.fuerzas[m];
                             return Eigen::MatrixXd(cambio.cwiseAbs() + porRigidez(p, m, resto).cwiseAbs());
                         },
                         [&](int i) {
@@ -492,9 +497,9 @@ bool resolverConPrecision(const Rigideces& rigideces, const Factorizacion& f, co
     Eigen::MatrixXd directa;
     Eigen::MatrixXd desvio = refinar(rigideces, f, modos, uLibres, directa);
     const Eigen::MatrixXd cambio = uLibres - directa;
-    const bool refinada =
-        perdidaDeUnCambio(rigideces, cambio, Eigen::MatrixXd::Zero(noLibres, noCombos)).relativa >
-        cambioInvisible;
+    const bool refinada = perdidaDeUnCambio(rigideces, escalasDeFuerza(rigideces), cambio,
+                                            Eigen::MatrixXd::Zero(noLibres, noCombos))
+                              .relativa > cambioInvisible;
     if (!refinada) {
         uLibres = directa;
         desvio += cambio;
