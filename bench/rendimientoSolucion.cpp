@@ -3,6 +3,9 @@
 // free degrees of freedom.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include <Eigen/Dense>
 
 #include "analysis/funcionSolucionU.h"
@@ -27,8 +30,10 @@ void agregarBarra(int inicio, int fin)
 
 // Frame of `vanos` bays and `pisos` storeys on fixed bases; "lateral" pushes
 // every floor at its left column, "gravedad" loads every beam. Nodes are
-// numbered for the user as they are internally.
-void construirPortico(int pisos)
+// numbered for the user as they are internally. Without combinations given,
+// one of each case.
+void construirPortico(int pisos, const std::vector<ParDeCombo>& combos = {{"lateral", 1.0, "lateral"},
+                                                                          {"gravedad", 1.0, "gravedad"}})
 {
     vaciarModelo();
     for (int nivel = 0; nivel <= pisos; ++nivel) {
@@ -50,7 +55,7 @@ void construirPortico(int pisos)
             barra.back().setCargaLocal("gravedad", 0.0, 0.0, -20.0, -20.0);
         }
     }
-    darCombos({{"lateral", 1.0, "lateral"}, {"gravedad", 1.0, "gravedad"}});
+    darCombos(combos);
 }
 
 void solucionCompleta(benchmark::State& estado)
@@ -78,6 +83,29 @@ void soloFactorizacion(benchmark::State& estado)
     estado.counters["gdlLibres"] = noLibres;
 }
 
+// Storeys of a frame of about a thousand free degrees of freedom, for the
+// cost of many combinations.
+const int pisosConCombos = 56;
+
+// The frame of 1,008 free degrees of freedom under n combinations, each
+// its own mix of the two cases.
+void muchosCombos(benchmark::State& estado)
+{
+    const int n = static_cast<int>(estado.range(0));
+    std::vector<ParDeCombo> combos;
+    for (int c = 0; c < n; ++c) {
+        const std::string nombre = "C" + std::to_string(c);
+        combos.push_back({nombre, 1.0 + c / static_cast<double>(n), "lateral"});
+        combos.push_back({nombre, 1.0, "gravedad"});
+    }
+    construirPortico(pisosConCombos, combos);
+    for (auto _ : estado) {
+        funcionSolucionU();
+        benchmark::DoNotOptimize(reacciones.data());
+    }
+    estado.counters["gdlLibres"] = noLibres;
+}
+
 // Storeys giving 18 free degrees of freedom each: 108 to 3,006.
 const int pisos[] = {6, 17, 33, 67, 111, 167};
 
@@ -93,5 +121,6 @@ void tamanos(benchmark::internal::Benchmark* b)
 
 BENCHMARK(solucionCompleta)->Apply(tamanos);
 BENCHMARK(soloFactorizacion)->Apply(tamanos);
+BENCHMARK(muchosCombos)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

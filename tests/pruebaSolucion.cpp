@@ -946,14 +946,14 @@ TEST(Solucion, LaPerdidaDeCifrasSeAnunciaOImpideResolver)
     EXPECT_NEAR(std::abs(M2), Pv * a / 3, 1e-5 * Pv * a);
     EXPECT_GT(cifrasAnunciadas(resolver(vigaConTramoRigido(1e12))), 0);
     EXPECT_TRUE(modeloAnalizado);
-    EXPECT_TRUE(esLineaMalCondicionada(resolver(vigaConTramoRigido(1e14))));
+    EXPECT_TRUE(esLineaMalCondicionada(resolver(vigaConTramoRigido(1e16))));
     EXPECT_FALSE(modeloAnalizado);
 
     EXPECT_EQ(resolver(vigaSobreResorteAxial(1e-9)), "");
     EXPECT_NEAR(barra[0].getSolicitacionAxial(0, 2)(1, 0), -P, 1e-5 * P);
     EXPECT_GT(cifrasAnunciadas(resolver(vigaSobreResorteAxial(1e-14))), 0);
     EXPECT_NEAR(barra[0].getSolicitacionAxial(0, 2)(1, 0), -P, 0.1 * P);
-    EXPECT_TRUE(esLineaMalCondicionada(resolver(vigaSobreResorteAxial(1e-15))));
+    EXPECT_TRUE(esLineaMalCondicionada(resolver(vigaSobreResorteAxial(1e-16))));
 
     EXPECT_EQ(resolver(voladizoSobreResorteDeGiro(1e-9)), "");
     EXPECT_NEAR(std::abs(barra[0].getSolicitacionCortante(0, 2)(1, 0)), P, 1e-5 * P);
@@ -979,9 +979,17 @@ TEST(Solucion, UnModoSinCifrasSeRechazaComoMalCondicionado)
                                "combo: C 1 W\n";
     leerModelo(archivoTemporal(modelo));
     ASSERT_TRUE(modeloAdmitido);
-    EXPECT_TRUE(esLineaMalCondicionada(resolverCargado()));
-    EXPECT_FALSE(modeloAnalizado);
-    EXPECT_FALSE(modeloAdmitido);
+    const std::string salida = resolverCargado();
+    if (esLineaMalCondicionada(salida)) {
+        EXPECT_FALSE(modeloAnalizado);
+        EXPECT_FALSE(modeloAdmitido);
+        return;
+    }
+    // Solved from the members' own matrices, it keeps the digits it claims.
+    ASSERT_TRUE(modeloAnalizado);
+    const int cifras = cifrasAnunciadas(salida);
+    EXPECT_LE(errorRelativo(resultadosDelPrograma(), resolverEnCuadruple()),
+              std::pow(10.0, cifras > 0 ? -cifras : -5));
 }
 
 TEST(Solucion, VoladizoEsbeltoDeMilBarras)
@@ -1310,6 +1318,25 @@ TEST(Solucion, UnaCargaSobreLosApoyosNoCambiaElVeredicto)
 
 namespace {
 
+// The model with a cantilever of 3 in tramos members beside it, apart from
+// it, under P down at its tip; the model keeps its node numbers.
+Modelo conVoladizoAlLado(Modelo m, int tramos)
+{
+    const Modelo voladizo = voladizoEnTramos(3.0, tramos);
+    const int n = static_cast<int>(m.nudos.size());
+    for (Nudo nudoDelVoladizo : voladizo.nudos) {
+        nudoDelVoladizo.y -= 10.0;
+        m.nudos.push_back(nudoDelVoladizo);
+    }
+    for (Barra b : voladizo.barras) {
+        b.inicio += n;
+        b.fin += n;
+        m.barras.push_back(b);
+    }
+    m.cargasNudo.push_back({n + tramos, "D", 0, -P, 0});
+    return m;
+}
+
 // A link of length Lv hinged at both ends along X, between a node held along
 // X only by a spring of ratio times its EA/L and a node pushed by P along X,
 // both on rollers; beside it, apart, a cantilever of 3 in tramos members
@@ -1321,16 +1348,7 @@ Modelo enlaceSobreResorteJuntoAUnVoladizo(double ratio, int tramos)
     m.nudos = {{0, 10, 0, 1, 1, ratio * EA / Lv}, {Lv, 10, 0, 1, 1}};
     m.barras = {{0, 1, 1, 1}};
     m.cargasNudo = {{1, "D", P, 0, 0}};
-    const Modelo voladizo = voladizoEnTramos(3.0, tramos);
-    const int n = static_cast<int>(m.nudos.size());
-    m.nudos.insert(m.nudos.end(), voladizo.nudos.begin(), voladizo.nudos.end());
-    for (Barra b : voladizo.barras) {
-        b.inicio += n;
-        b.fin += n;
-        m.barras.push_back(b);
-    }
-    m.cargasNudo.push_back({n + tramos, "D", 0, -P, 0});
-    return m;
+    return conVoladizoAlLado(m, tramos);
 }
 
 // The cantilever of examples/voladizo.txt (3 long, EI 9000, 10 down at its
@@ -1397,4 +1415,211 @@ TEST(Solucion, UnaCifraSeDiceEnSingular)
         resolver(vigaSobreResorteAxial(1e-14)),
         "Advertencia: la estructura está mal condicionada; los resultados conservan 1 cifra significativa "
         "(nudo 10, dirección X)\n");
+}
+
+namespace {
+
+// A bar from (0, 0) to (3, 4), A 0.01, E 2e8 (EA/L = 4e5), pinned at its
+// start and held at its end by a vertical spring of EA/L, loaded there by
+// (0, -1): the bar cannot stretch, so its end moves across it and the spring
+// takes the whole load; the bar carries nothing.
+const double kBarraInclinada = 2e8 * 0.01 / 5;
+Modelo barraSinFuerzaSobreResorte(int articulada)
+{
+    Modelo m;
+    m.nudos = {{0, 0, 1, 1, 0}, {3, 4, 0, 0, 0, 0, kBarraInclinada}};
+    m.barras = {{0, 1, articulada, articulada, 0.01, 1e-4, 2e8}};
+    m.cargasNudo = {{1, "D", 0, -1, 0}};
+    return m;
+}
+
+// A couple Mr on a node held along X and Y and turning on a rotational
+// spring kr, from which two members (4 along X, then 3 along Y) hang free:
+// they carry nothing and turn with it as one rigid body.
+const double Mr = 12.0, kr = 3e3;
+Modelo parSobreResorteDeGiro()
+{
+    Modelo m;
+    m.nudos = {{0, 0, 1, 1, 0, 0, 0, kr}, {4, 0}, {4, 3}};
+    m.barras = {{0, 1}, {1, 2}};
+    m.cargasNudo = {{0, "D", 0, 0, Mr}};
+    return m;
+}
+
+}  // namespace
+
+TEST(Solucion, LasBarrasSinFuerzaNoImpidenResolver)
+{
+    for (int articulada : {1, 0}) {
+        SCOPED_TRACE(articulada);
+        EXPECT_EQ(resolver(barraSinFuerzaSobreResorte(articulada)), "");
+        ASSERT_TRUE(modeloAnalizado);
+        const double uy = -1 / kBarraInclinada, ux = -uy * 4 / 3;
+        EXPECT_NEAR(nudo[1].getDesplazamientoY(0), uy, 1e-12 * std::abs(uy));
+        EXPECT_NEAR(nudo[1].getDesplazamientoX(0), ux, 1e-12 * std::abs(ux));
+        EXPECT_NEAR(barra[0].getSolicitacionAxial(0, 2)(1, 0), 0.0, 1e-12);
+        // The bar turns as a rigid body about the pin.
+        const double giro = (0.6 * uy - 0.8 * ux) / 5;
+        EXPECT_NEAR(nudo[1].getGiroZ(0), articulada ? 0.0 : giro, 1e-12 * std::abs(giro));
+    }
+    EXPECT_EQ(resolver(parSobreResorteDeGiro()), "");
+    ASSERT_TRUE(modeloAnalizado);
+    const double giro = Mr / kr;
+    EXPECT_NEAR(nudo[0].getGiroZ(0), giro, 1e-12 * giro);
+    EXPECT_NEAR(nudo[2].getDesplazamientoX(0), -3 * giro, 1e-12 * giro);
+    EXPECT_NEAR(nudo[2].getDesplazamientoY(0), 4 * giro, 1e-12 * giro);
+    EXPECT_NEAR(nudo[2].getGiroZ(0), giro, 1e-12 * giro);
+    for (int b = 0; b < 2; ++b) {
+        EXPECT_NEAR(barra[b].getSolicitacionMomento(0, 2).row(1).cwiseAbs().maxCoeff(), 0.0, 1e-9 * Mr);
+    }
+}
+
+namespace {
+
+// Two spans of 3a on a pin and two rollers, the segment from a to 2a R times
+// stiffer, Pv down at a and at 4a.
+Modelo continuaConTramoRigido(double R)
+{
+    Modelo m;
+    m.nudos = {{0, 0, 1, 1, 0}, {a, 0}, {2 * a, 0}, {3 * a, 0, 0, 1, 0}, {4 * a, 0}, {6 * a, 0, 0, 1, 0}};
+    m.barras = {{0, 1}, {1, 2, 0, 0, R * A, R * I}, {2, 3}, {3, 4}, {4, 5}};
+    m.cargasNudo = {{1, "D", 0, -Pv, 0}, {4, "D", 0, -Pv, 0}};
+    return m;
+}
+
+// A cantilever of two members of a, fixed at node 0, the outer one R times
+// stiffer, under a couple Mc at its tip: the moment is Mc all along.
+const double Mc = 12.0;
+Modelo voladizoConTramoRigidoBajoUnPar(double R)
+{
+    Modelo m;
+    m.nudos = {{0, 0, 1, 1, 1}, {a, 0}, {2 * a, 0}};
+    m.barras = {{0, 1}, {1, 2, 0, 0, R * A, R * I}};
+    m.cargasNudo = {{2, "D", 0, 0, Mc}};
+    return m;
+}
+
+// The digits that an error relative to the results keeps.
+double cifrasDe(double error) { return error > 0.0 ? -std::log10(error) : 17.0; }
+
+// A sound model is solved right to the digits its line claims (five when
+// it says nothing), and holds at most two more; or it is refused as
+// ill-conditioned. It is never called a mechanism nor unstable.
+void comprobarVeredicto(const Modelo& m, const ResultadosDeReferencia& referencia)
+{
+    const std::string salida = resolver(m);
+    if (esLineaMalCondicionada(salida)) {
+        EXPECT_FALSE(modeloAnalizado);
+        return;
+    }
+    ASSERT_TRUE(modeloAnalizado) << salida;
+    const int cifras = cifrasAnunciadas(salida);
+    if (cifras == 0) {
+        EXPECT_EQ(salida, "");
+    }
+    const double conservadas = cifrasDe(errorRelativo(resultadosDelPrograma(), referencia));
+    EXPECT_GE(conservadas, cifras == 0 ? 5 : cifras);
+    if (cifras > 0) {
+        EXPECT_LE(conservadas, cifras + 2 + 1);
+    }
+}
+
+}  // namespace
+
+// From 1e20 on the stiff member deforms less than 1e-20 of the rest, below
+// what a double shows: every such model has the results of the one at 1e20,
+// whose reference in quadruple precision keeps more than 14 digits.
+TEST(Solucion, UnaBarraMuchoMasRigidaNoEsUnMecanismo)
+{
+    const std::function<Modelo(double)> familias[] = {
+        porticoConVigaRigida, vigaConTramoRigido, continuaConTramoRigido, voladizoConTramoRigidoBajoUnPar};
+    for (const auto& familia : familias) {
+        resolver(familia(1e20));
+        const ResultadosDeReferencia referencia = resolverEnCuadruple();
+        for (double R : {1e20, 1e27, 1e30, 1e40, 1e100}) {
+            SCOPED_TRACE(testing::Message() << "R = " << R << ", " << &familia - familias);
+            comprobarVeredicto(familia(R), referencia);
+        }
+    }
+    // By statics: the far reaction of the isostatic beam, and the moment
+    // along the cantilever.
+    if (!esLineaMalCondicionada(resolver(vigaConTramoRigido(1e40)))) {
+        EXPECT_NEAR(nudo[3].getReaccionY(0), Pv / 3, 1e-5 * Pv);
+    }
+    if (!esLineaMalCondicionada(resolver(voladizoConTramoRigidoBajoUnPar(1e40)))) {
+        EXPECT_NEAR(barra[1].getSolicitacionMomento(0, 2)(1, 0), Mc, 1e-5 * Mc);
+        EXPECT_NEAR(nudo[2].getGiroZ(0), Mc * a / EI, 1e-5 * Mc * a / EI);
+    }
+}
+
+namespace {
+
+// A random frame with one member R times stiffer, or with the X of its
+// first base on a spring 1/R times the sway stiffness of the column over
+// it, R = 10^U(8, 13).
+Modelo porticoConUnaParteExtrema(std::mt19937& azar, bool resorte)
+{
+    Modelo m = porticoAleatorio(azar);
+    const double R = std::pow(10.0, std::uniform_real_distribution<double>(8.0, 13.0)(azar));
+    if (resorte) {
+        const Barra& columna = m.barras[0];
+        const double alto = m.nudos[columna.fin].y;
+        m.nudos[0].apoyoX = 0;
+        m.nudos[0].resorteX = 12 * columna.moduloE * columna.inercia / std::pow(alto, 3) / R;
+    } else {
+        Barra& b = m.barras[std::uniform_int_distribution<std::size_t>(0, m.barras.size() - 1)(azar)];
+        b.area *= R;
+        b.inercia *= R;
+    }
+    return m;
+}
+
+}  // namespace
+
+TEST(Solucion, UnaParteExtremaDeUnPorticoAleatorioDiceLoQueConserva)
+{
+    std::mt19937 azar(20261212);
+    for (int k = 0; k < 300; ++k) {
+        SCOPED_TRACE(k);
+        const Modelo m = porticoConUnaParteExtrema(azar, k % 2 == 1);
+        const std::string salida = resolver(m);
+        const ResultadosDeReferencia referencia = resolverEnCuadruple();
+        if (esLineaMalCondicionada(salida)) {
+            // Refused only where a plain solve in double keeps no digit.
+            EXPECT_GE(errorRelativo(resolverEnDoble(), referencia), 0.1);
+            continue;
+        }
+        ASSERT_TRUE(modeloAnalizado) << salida;
+        const int cifras = cifrasAnunciadas(salida);
+        if (cifras == 0) {
+            EXPECT_EQ(salida, "");
+        }
+        EXPECT_LE(errorRelativo(resultadosDelPrograma(), referencia),
+                  std::pow(10.0, cifras > 0 ? -cifras : -5));
+    }
+}
+
+namespace {
+
+// The digits a line claims: 5 for none, 0 for a refusal.
+int veredicto(const std::string& salida)
+{
+    return esLineaMalCondicionada(salida) ? 0 : salida.empty() ? 5 : cifrasAnunciadas(salida);
+}
+
+}  // namespace
+
+TEST(Solucion, ElVeredictoNoCambiaConElTamanoDelModelo)
+{
+    for (double R : {1e11, 1.2345e11, 1e12, 1e13}) {
+        const std::function<Modelo(double)> familias[] = {
+            vigaConTramoRigido, porticoConVigaRigida, [](double r) { return vigaSobreResorteAxial(1 / r); }};
+        for (const auto& familia : familias) {
+            SCOPED_TRACE(testing::Message() << "R = " << R << ", " << &familia - familias);
+            const int solo = veredicto(resolver(familia(R)));
+            for (int tramos : {10, 100, 400}) {
+                EXPECT_NEAR(veredicto(resolver(conVoladizoAlLado(familia(R), tramos))), solo, 1) << tramos;
+            }
+        }
+    }
 }

@@ -114,12 +114,11 @@ const double signos[] = {-1, 1, -1, 1, -1, 1};
 
 }  // namespace
 
-ResultadosDeReferencia resolverEnCuadruple()
+namespace {
+
+// The results of these displacements of every degree of freedom.
+ResultadosDeReferencia resultadosDe(const MatrizCuadruple& d)
 {
-    const Sistema s = ensamblar();
-    const std::vector<int> l = libres();
-    MatrizCuadruple d = MatrizCuadruple::Zero(3 * noNudos, noCombos);
-    d(l, Eigen::all) = resolverSistema(s.k(l, l), s.p(l, Eigen::all));
     ResultadosDeReferencia r{dobles(d), Eigen::MatrixXd(6 * noBarras, noCombos)};
     for (int m = 0; m < noBarras; ++m) {
         const Eigen::VectorXi g = barra[m].getGdl();
@@ -131,6 +130,27 @@ ResultadosDeReferencia resolverEnCuadruple()
         }
     }
     return r;
+}
+
+}  // namespace
+
+ResultadosDeReferencia resolverEnCuadruple()
+{
+    const Sistema s = ensamblar();
+    const std::vector<int> l = libres();
+    MatrizCuadruple d = MatrizCuadruple::Zero(3 * noNudos, noCombos);
+    d(l, Eigen::all) = resolverSistema(s.k(l, l), s.p(l, Eigen::all));
+    return resultadosDe(d);
+}
+
+ResultadosDeReferencia resolverEnDoble()
+{
+    const Sistema s = ensamblar();
+    const std::vector<int> l = libres();
+    MatrizCuadruple d = MatrizCuadruple::Zero(3 * noNudos, noCombos);
+    const Eigen::MatrixXd k = dobles(s.k(l, l));
+    d(l, Eigen::all) = cuadruple(k.fullPivLu().solve(dobles(s.p(l, Eigen::all))));
+    return resultadosDe(d);
 }
 
 ResultadosDeReferencia resultadosDelPrograma()

@@ -19,6 +19,10 @@ struct ResultadosDeReferencia {
 // their stiffness already (a solution has run).
 ResultadosDeReferencia resolverEnCuadruple();
 
+// The same model solved by one plain factorisation in double precision, the
+// free block assembled and rounded once, without refinement.
+ResultadosDeReferencia resolverEnDoble();
+
 // The same results as the program left them in its nodes and members.
 ResultadosDeReferencia resultadosDelPrograma();
 

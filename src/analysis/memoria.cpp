@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 
+#include "analysis/solucionInterna.h"
 #include "globales.h"
 
 #ifdef _WIN32
@@ -215,6 +216,6 @@ bool matricesCabenEn(double disponible)
 
 void avisarMemoriaInsuficiente()
 {
-    std::cout << "No hay memoria suficiente para las matrices de la estructura; no se resuelve la estructura"
+    std::cout << "No hay memoria suficiente para las matrices de la estructura" << solucion::noSeResuelve
               << std::endl;
 }

@@ -1,0 +1,510 @@
+// Refinement and the digit verdict. The solution is refined against each
+// member's and spring's own matrix, summed in extended precision; its
+// digits are measured, not predicted: the data are perturbed by a few units
+// in the last place and the solution refined on them, and how far each
+// member's forces, each spring's and the displacements move is what double
+// precision can determine. Results that keep few digits are announced, and
+// results that would keep none refuse the model.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <Eigen/Dense>
+
+#include "globales.h"
+
+#include "analysis/solucionInterna.h"
+
+namespace solucion {
+
+// K times these free displacements (a column per combination or mode) at
+// every degree of freedom, added member by member and spring by spring in
+// extended precision: a soft member beside a rigid one loses its digits in
+// the sum kEstructura, its own matrix still holds them.
+MatrizExtendida fuerzasElasticas(const Rigideces& rigideces, const Eigen::MatrixXd& desplazamientos)
+{
+    const MatrizExtendida libres = desplazamientos.cast<Extendido>();
+    MatrizExtendida f = MatrizExtendida::Zero(3 * noNudos, libres.cols());
+    for (int m = 0; m < noBarras; ++m) {
+        const MatrizExtendida e = extremos(rigideces, m, libres);
+        f(rigideces.gdl[m], Eigen::all) += rigideces.k[m].cast<Extendido>() * e;
+        if (!rigideces.perturbacion.empty()) {
+            f(rigideces.gdl[m], Eigen::all) += rigideces.perturbacion[m].cast<Extendido>() * e;
+        }
+    }
+    for (int i = 0; i < noLibres; ++i) {
+        f.row(gdlLibres[i]) += static_cast<Extendido>(rigideces.resortes[gdlLibres[i]]) * libres.row(i);
+    }
+    return f;
+}
+
+// These loads on the free directions less K times these free displacements,
+// a column each.
+MatrizExtendida residuo(const Rigideces& rigideces, const Eigen::MatrixXd& cargas,
+                        const Eigen::MatrixXd& solucion)
+{
+    return cargas.cast<Extendido>() - fuerzasElasticas(rigideces, solucion)(gdlLibres, Eigen::all);
+}
+
+// One step of iterative refinement: the factorisation solves the residual
+// of the members' own matrices, and the correction is added to the solution
+// and returned. From 0 the first step is the plain solution.
+Eigen::MatrixXd corregir(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
+                         const Eigen::MatrixXd& cargas, Eigen::MatrixXd& solucion)
+{
+    const Eigen::MatrixXd antes = solucion;
+    solucion += resolverBloque(f, residuo(rigideces, cargas, solucion).cast<double>());
+    corregirResistidos(rigideces, modos, cargas, solucion);
+    return solucion - antes;
+}
+
+// The largest correction of a combination beside its largest displacement,
+// both in the units of the scaled block, where translations and rotations
+// compare.
+double correccionRelativa(const Eigen::VectorXd& correccion, const Eigen::VectorXd& solucion,
+                          const BloqueEscalado& bloque)
+{
+    const Eigen::ArrayXd escala = bloque.escala.array();
+    const double d = (correccion(bloque.rigidizadas).array() / escala).abs().maxCoeff();
+    const double desplazada = (solucion(bloque.rigidizadas).array() / escala).abs().maxCoeff();
+    if (d == 0.0) {
+        return 0.0;
+    }
+    return desplazada > 0.0 ? d / desplazada : std::numeric_limits<double>::infinity();
+}
+
+// Refinement stops when a correction reaches the last digit of the
+// displacements, falls by less than half (the rounding of the residual
+// itself, or a block too ill-conditioned to recover), or after these steps.
+const int pasosDeRefinamiento = 10;
+const double correccionDeRedondeo = 4.0 * std::numeric_limits<double>::epsilon();
+const double contraccionSuficiente = 0.5;
+
+// Refines the solution of each combination, keeps the result of the first
+// step in primera and returns what is left of the error: each
+// combination's last correction, twice when it fell by less than half. A
+// combination leaves the refinement when its own correction stops: one
+// step takes only those whose correction still changes something.
+Eigen::MatrixXd refinar(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
+                        Eigen::MatrixXd& solucion, Eigen::MatrixXd& primera)
+{
+    Eigen::MatrixXd desvio = Eigen::MatrixXd::Zero(solucion.rows(), solucion.cols());
+    std::vector<double> anterior(static_cast<std::size_t>(solucion.cols()),
+                                 std::numeric_limits<double>::infinity());
+    std::vector<Eigen::Index> activas;
+    for (Eigen::Index c = 0; c < solucion.cols(); ++c) {
+        activas.push_back(c);
+    }
+    for (int paso = 0; !activas.empty(); ++paso) {
+        Eigen::MatrixXd parcial = solucion(Eigen::all, activas);
+        const Eigen::MatrixXd correccion =
+            corregir(rigideces, f, modos, rigideces.cargasLibres(Eigen::all, activas), parcial);
+        solucion(Eigen::all, activas) = parcial;
+        if (paso == 0) {
+            primera = solucion;
+        }
+        std::vector<Eigen::Index> siguen;
+        for (std::size_t j = 0; j < activas.size(); ++j) {
+            const Eigen::Index c = activas[j];
+            const double relativa = correccionRelativa(correccion.col(j), parcial.col(j), f.bloque);
+            if (relativa > contraccionSuficiente * anterior[c]) {
+                desvio.col(c) = 2.0 * correccion.col(j);
+            } else if (relativa <= correccionDeRedondeo || paso + 1 == pasosDeRefinamiento) {
+                desvio.col(c) = correccion.col(j);
+            } else {
+                anterior[c] = relativa;
+                siguen.push_back(c);
+            }
+        }
+        activas = siguen;
+    }
+    return desvio;
+}
+
+// How far the results of the worst combination may be off, as a share of
+// the results they belong to, and the degree of freedom where.
+struct Perdida {
+    double relativa = 0.0;
+    int gdl = 0;
+};
+
+// End forces of a member in one unit: its forces, and its moments over its
+// length; a value per combination.
+Eigen::RowVectorXd enUnaUnidad(const Eigen::MatrixXd& extremos, double longitud)
+{
+    Eigen::MatrixXd unidad = extremos.cwiseAbs();
+    if (longitud > 0.0) {
+        unidad.row(2) /= longitud;
+        unidad.row(5) /= longitud;
+    }
+    return unidad.colwise().maxCoeff();
+}
+
+// A result that statics leaves at zero has no size of its own: below this
+// share of the largest force of any kind in its combination, a member's
+// forces are set beside that share, never beside their own rounding.
+const double fraccionMinima = 1e-6;
+
+// The end forces of every member under uLibres, its scale in each
+// combination (its forces in one unit), and at every degree of freedom the
+// largest scale of the members there, a force along a translation and a
+// moment (times the member's length) about a rotation. Formed once for a
+// solution and read by every measure of it.
+struct Escalas {
+    std::vector<Eigen::MatrixXd> fuerzas;
+    std::vector<Eigen::RowVectorXd> barras;
+    Eigen::MatrixXd gdl;
+};
+
+// Member m's stiffness, perturbed or not, times these free displacements at
+// its ends.
+Eigen::MatrixXd porRigidez(const Rigideces& rigideces, int m, const Eigen::MatrixXd& libres)
+{
+    const Eigen::MatrixXd e = extremos(rigideces, m, libres);
+    Eigen::MatrixXd f = rigideces.k[m] * e;
+    if (!rigideces.perturbacion.empty()) {
+        f += rigideces.perturbacion[m] * e;
+    }
+    return f;
+}
+
+// The end forces of member m under these free displacements.
+Eigen::MatrixXd fuerzasDeBarra(const Rigideces& rigideces, int m, const Eigen::MatrixXd& solucion)
+{
+    return porRigidez(rigideces, m, solucion) - rigideces.cargas[m];
+}
+
+// The longest member at every node, which turns a moment there into a
+// force.
+std::vector<double> barraMasLarga(const Rigideces& rigideces)
+{
+    std::vector<double> longitud(static_cast<std::size_t>(noNudos), 0.0);
+    for (int m = 0; m < noBarras; ++m) {
+        for (int a : {0, 3}) {
+            double& l = longitud[rigideces.gdl[m](a) / 3];
+            l = std::max(l, rigideces.longitud[m]);
+        }
+    }
+    return longitud;
+}
+
+// The largest force of any kind in each combination, in one unit: member
+// end forces, spring forces and loads on the free directions, a moment over
+// the longest member at its node. A member that carries nothing beside a
+// spring that carries the load is then judged by the load.
+Eigen::RowVectorXd mayorFuerza(const Rigideces& rigideces, const std::vector<Eigen::RowVectorXd>& barras)
+{
+    Eigen::RowVectorXd mayor = Eigen::RowVectorXd::Zero(noCombos);
+    for (const Eigen::RowVectorXd& b : barras) {
+        mayor = mayor.cwiseMax(b);
+    }
+    const std::vector<double> longitud = barraMasLarga(rigideces);
+    for (int i = 0; i < noLibres; ++i) {
+        const int g = gdlLibres[i];
+        const double unidad = esGiro(g) ? longitud[g / 3] : 1.0;
+        if (unidad > 0.0) {
+            const Eigen::RowVectorXd fuerzas =
+                (rigideces.resortes[g] * uLibres.row(i)).cwiseAbs().cwiseMax(pL.row(i).cwiseAbs());
+            mayor = mayor.cwiseMax(fuerzas / unidad);
+        }
+    }
+    return mayor;
+}
+
+Escalas escalasDeFuerza(const Rigideces& rigideces)
+{
+    Escalas escalas{{}, {}, Eigen::MatrixXd::Zero(3 * noNudos, noCombos)};
+    for (int m = 0; m < noBarras; ++m) {
+        escalas.fuerzas.push_back(fuerzasDeBarra(rigideces, m, uLibres));
+        escalas.barras.push_back(enUnaUnidad(escalas.fuerzas.back(), rigideces.longitud[m]));
+    }
+    const Eigen::RowVectorXd minima = fraccionMinima * mayorFuerza(rigideces, escalas.barras);
+    for (int m = 0; m < noBarras; ++m) {
+        escalas.barras[m] = escalas.barras[m].cwiseMax(minima);
+        for (int a = 0; a < 6; ++a) {
+            const int g = rigideces.gdl[m](a);
+            const double unidad = esGiro(g) ? rigideces.longitud[m] : 1.0;
+            escalas.gdl.row(g) = escalas.gdl.row(g).cwiseMax(unidad * escalas.barras[m]);
+        }
+    }
+    return escalas;
+}
+
+// The worst of these errors beside their scales, named by the degree of
+// freedom g of each column.
+void peorPerdida(Perdida& perdida, const Eigen::MatrixXd& error, const Eigen::RowVectorXd& escala,
+                 const Eigen::VectorXi& g, double longitud)
+{
+    for (int c = 0; c < noCombos; ++c) {
+        for (Eigen::Index a = 0; a < error.rows(); ++a) {
+            const double e = esGiro(g(a)) && longitud > 0.0 ? error(a, c) / longitud : error(a, c);
+            if (escala(c) > 0.0 && e > perdida.relativa * escala(c)) {
+                perdida = {e / escala(c), g(a)};
+            }
+        }
+    }
+}
+
+// The errors of the end forces of the members (errorDeBarra(m), 6 × C) and
+// of the spring forces (errorDeResorte(i), 1 × C, at free direction i), each
+// set beside its own scale: a member's beside that member's forces, a
+// spring's beside its force and the members it holds. A load taken straight
+// by a support is part of no scale, and a small part keeps its own.
+template <class ErrorDeBarra, class ErrorDeResorte>
+Perdida perdidaDeFuerzas(const Rigideces& rigideces, const Escalas& escalas, ErrorDeBarra errorDeBarra,
+                         ErrorDeResorte errorDeResorte)
+{
+    Perdida perdida;
+    for (int m = 0; m < noBarras; ++m) {
+        peorPerdida(perdida, errorDeBarra(m), escalas.barras[m], rigideces.gdl[m], rigideces.longitud[m]);
+    }
+    for (int i = 0; i < noLibres; ++i) {
+        const double resorte = std::abs(rigideces.resortes[gdlLibres[i]]);
+        const Eigen::RowVectorXd escala =
+            (resorte * uLibres.row(i).cwiseAbs()).cwiseMax(escalas.gdl.row(gdlLibres[i]));
+        peorPerdida(perdida, errorDeResorte(i), escala, Eigen::VectorXi::Constant(1, gdlLibres[i]), 0.0);
+    }
+    return perdida;
+}
+
+// What a change of the free displacements changes in those forces, and
+// the forces left unbalanced at the free directions (a refinement can stall
+// on a wrong solution, which only its residual shows), set beside the
+// spring's scale there.
+Perdida perdidaDeUnCambio(const Rigideces& rigideces, const Escalas& escalas, const Eigen::MatrixXd& cambio,
+                          const Eigen::MatrixXd& desequilibrio)
+{
+    return perdidaDeFuerzas(
+        rigideces, escalas,
+        [&](int m) { return Eigen::MatrixXd(porRigidez(rigideces, m, cambio).cwiseAbs()); },
+        [&](int i) {
+            return Eigen::RowVectorXd(std::abs(rigideces.resortes[gdlLibres[i]]) * cambio.row(i).cwiseAbs() +
+                                      desequilibrio.row(i).cwiseAbs());
+        });
+}
+
+Eigen::MatrixXd desequilibrio(const Rigideces& rigideces, const Eigen::MatrixXd& solucion)
+{
+    return residuo(rigideces, rigideces.cargasLibres, solucion).cast<double>();
+}
+
+// The digits are measured, not predicted: the stiffness of every member and
+// spring and every load are perturbed at random by up to this many units in
+// the last place, data that double precision cannot tell from the model's,
+// and the solution is refined on them from the one found, on the same
+// factorisations. How far each member's end forces and each spring's force
+// move is what double precision can determine there. Several draws, each
+// value's drawn from its own key: the verdict is the same on every run, and
+// a part's is the same whatever stands beside it.
+const double ulpsPerturbados = 4.0;
+const int perturbaciones = 2;
+// A few draws may fall short of the worst by a factor of a few: the loss
+// they show is taken this many times over.
+const double margenDeLaMuestra = 3.0;
+
+// What a draw perturbs, a field of its key.
+enum Perturbado : std::uint64_t { rigidezDeBarra, cargaDeBarra, resorte, cargaLibre };
+
+// A value in [-1, 1) for each key (the mixing of splitmix64).
+double desvioDe(int perturbacion, Perturbado que, std::uint64_t objeto, std::uint64_t coeficiente)
+{
+    std::uint64_t z = (static_cast<std::uint64_t>(perturbacion) << 60 |
+                       static_cast<std::uint64_t>(que) << 56 | objeto << 16 | coeficiente) +
+                      0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    const double unidad = std::ldexp(1.0, -52);
+    return static_cast<double>(z >> 11) * unidad - 1.0;
+}
+
+// The share by which draw k changes each coefficient of a matrix.
+Eigen::MatrixXd desvios(int k, Perturbado que, int objeto, Eigen::Index filas, Eigen::Index columnas)
+{
+    const double paso = ulpsPerturbados * std::numeric_limits<double>::epsilon();
+    Eigen::MatrixXd d(filas, columnas);
+    for (Eigen::Index j = 0; j < columnas; ++j) {
+        for (Eigen::Index i = 0; i < filas; ++i) {
+            d(i, j) = paso * desvioDe(k, que, static_cast<std::uint64_t>(objeto),
+                                      static_cast<std::uint64_t>(j * filas + i + 1));
+        }
+    }
+    return d;
+}
+
+Eigen::MatrixXd perturbada(const Eigen::MatrixXd& m, int k, Perturbado que, int objeto)
+{
+    return m + m.cwiseProduct(desvios(k, que, objeto, m.rows(), m.cols()));
+}
+
+// The perturbation of a member keeps its rigid-body motions (its two
+// translations and its rotation about its start): the model's own matrix
+// holds them as the member's data give them, and data perturbed hold them
+// the same. I − Q(QᵀQ)⁻¹Qᵀ takes them off, Q a motion in each column.
+Eigen::MatrixXd sinMovimientosRigidos(int m)
+{
+    const double dx = barra[m].getXf() - barra[m].getXi(), dy = barra[m].getYf() - barra[m].getYi();
+    Eigen::MatrixXd q = Eigen::MatrixXd::Zero(6, 3);
+    q(0, 0) = q(3, 0) = q(1, 1) = q(4, 1) = q(2, 2) = q(5, 2) = 1.0;
+    q(3, 2) = -dy;
+    q(4, 2) = dx;
+    return Eigen::MatrixXd::Identity(6, 6) - q * (q.transpose() * q).ldlt().solve(q.transpose());
+}
+
+// Each member is perturbed as a whole, and each of its coefficients on its
+// own off its rigid-body motions, both by up to ulpsPerturbados.
+Rigideces perturbados(const Rigideces& rigideces, int k)
+{
+    Rigideces p = rigideces;
+    p.perturbacion.clear();
+    for (int m = 0; m < noBarras; ++m) {
+        const Eigen::MatrixXd proyeccion = sinMovimientosRigidos(m);
+        const Eigen::MatrixXd coeficientes = rigideces.k[m].cwiseProduct(desvios(k, rigidezDeBarra, m, 6, 6));
+        p.perturbacion.push_back(desvios(k, rigidezDeBarra, m, 1, 1)(0, 0) * rigideces.k[m] +
+                                 proyeccion * coeficientes * proyeccion);
+        p.cargas[m] = perturbada(rigideces.cargas[m], k, cargaDeBarra, m);
+    }
+    for (int g = 0; g < 3 * noNudos; ++g) {
+        p.resortes[g] =
+            perturbada(Eigen::MatrixXd::Constant(1, 1, rigideces.resortes[g]), k, resorte, g)(0, 0);
+    }
+    for (int i = 0; i < noLibres; ++i) {
+        p.cargasLibres.row(i) = perturbada(rigideces.cargasLibres.row(i), k, cargaLibre, gdlLibres[i]);
+    }
+    return p;
+}
+
+// The worst share by which the displacements may be off when they are off
+// by error: each beside the largest displacement of its kind in its
+// combination, a rotation carried over to a translation by the longest
+// member, so that a kind that statics leaves at zero is not set beside its
+// rounding.
+Perdida perdidaDeDesplazamientos(const Rigideces& rigideces, const Eigen::MatrixXd& error)
+{
+    // Without members a length of 1 relates the kinds.
+    double longitud = 1.0;
+    if (!rigideces.longitud.empty()) {
+        longitud = *std::max_element(rigideces.longitud.begin(), rigideces.longitud.end());
+    }
+    Eigen::VectorXd enTraslacion(noLibres);
+    for (int i = 0; i < noLibres; ++i) {
+        enTraslacion(i) = esGiro(gdlLibres[i]) ? longitud : 1.0;
+    }
+    const Eigen::RowVectorXd escala = (enTraslacion.asDiagonal() * uLibres).cwiseAbs().colwise().maxCoeff();
+    Perdida perdida;
+    peorPerdida(perdida, (enTraslacion.asDiagonal() * error).cwiseAbs(), escala,
+                Eigen::Map<const Eigen::VectorXi>(gdlLibres.data(), noLibres), 0.0);
+    return perdida;
+}
+
+void tomarLaPeor(Perdida& peor, const Perdida& otra)
+{
+    if (!(otra.relativa <= peor.relativa)) {
+        peor = otra;
+    }
+}
+
+// The worst share by which the results may be off: what the refinement of
+// the solution left (desvio), the forces its displacements, as stored, leave
+// unbalanced, and how far the results move to those of each perturbed model,
+// with what its refinement left: member end forces, spring forces and
+// displacements.
+Perdida perdidaMedida(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
+                      const Eigen::MatrixXd& desvio)
+{
+    const Escalas escalas = escalasDeFuerza(rigideces);
+    Perdida peor = perdidaDeUnCambio(rigideces, escalas, desvio, desequilibrio(rigideces, uLibres));
+    tomarLaPeor(peor, perdidaDeDesplazamientos(rigideces, desvio));
+    Perdida muestra;
+    for (int k = 0; k < perturbaciones; ++k) {
+        const Rigideces p = perturbados(rigideces, k);
+        Eigen::MatrixXd solucion = uLibres, primera;
+        const Eigen::MatrixXd resto = refinar(p, f, modos, solucion, primera);
+        tomarLaPeor(muestra,
+                    perdidaDeFuerzas(
+                        rigideces, escalas,
+                        [&](int m) {
+                            const Eigen::MatrixXd cambio =
+                                fuerzasDeBarra(p, m, solucion) - escalas.fuerzas[m];
+                            return Eigen::MatrixXd(cambio.cwiseAbs() + porRigidez(p, m, resto).cwiseAbs());
+                        },
+                        [&](int i) {
+                            const int g = gdlLibres[i];
+                            const Eigen::RowVectorXd cambio =
+                                p.resortes[g] * solucion.row(i) - rigideces.resortes[g] * uLibres.row(i);
+                            return Eigen::RowVectorXd(cambio.cwiseAbs() +
+                                                      std::abs(p.resortes[g]) * resto.row(i).cwiseAbs());
+                        }));
+        tomarLaPeor(muestra,
+                    perdidaDeDesplazamientos(
+                        rigideces, Eigen::MatrixXd((solucion - uLibres).cwiseAbs() + resto.cwiseAbs())));
+    }
+    muestra.relativa *= margenDeLaMuestra;
+    tomarLaPeor(peor, muestra);
+    return peor;
+}
+
+// Results that keep fewer significant digits than these are announced; a
+// structure whose results would keep none is refused.
+const int cifrasSuficientes = 5;
+const int cifrasMinimas = 1;
+
+// The significant digits that a relative error leaves: none at an error of
+// 1 or more, or one that is not a number.
+int cifrasConservadas(double relativa)
+{
+    if (std::isnan(relativa) || relativa >= 1.0) {
+        return 0;
+    }
+    if (relativa <= 0.0) {
+        return cifrasSuficientes;
+    }
+    return static_cast<int>(std::floor(-std::log10(relativa)));
+}
+
+bool precisionAdmisible(const Perdida& perdida)
+{
+    const int cifras = cifrasConservadas(perdida.relativa);
+    if (cifras < cifrasMinimas) {
+        std::cout << "Error: la estructura está mal condicionada (" << nudoYDireccion(perdida.gdl)
+                  << "): sus resultados no tendrían cifras exactas" << noSeResuelve << std::endl;
+        return false;
+    }
+    if (cifras < cifrasSuficientes) {
+        std::cout << "Advertencia: la estructura está mal condicionada; los resultados conservan "
+                  << (cifras == 1 ? "1 cifra significativa"
+                                  : "unas " + std::to_string(cifras) + " cifras significativas")
+                  << " (" << nudoYDireccion(perdida.gdl) << ")" << std::endl;
+    }
+    return true;
+}
+
+// Below this share of the largest results of its kind the refinement
+// changes nothing that the six significant digits of the report show: the
+// plain solution is kept, and with it every result exactly as the
+// factorisation alone gives it.
+const double cambioInvisible = 1e-7;
+
+// Refines the solution and, where the refinement shows, keeps it; false
+// after its line when the results would keep no digit.
+bool resolverConPrecision(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos)
+{
+    Eigen::MatrixXd directa;
+    Eigen::MatrixXd desvio = refinar(rigideces, f, modos, uLibres, directa);
+    const Eigen::MatrixXd cambio = uLibres - directa;
+    const bool refinada = perdidaDeUnCambio(rigideces, escalasDeFuerza(rigideces), cambio,
+                                            Eigen::MatrixXd::Zero(noLibres, noCombos))
+                              .relativa > cambioInvisible;
+    if (!refinada) {
+        uLibres = directa;
+        desvio += cambio;
+    }
+    return precisionAdmisible(perdidaMedida(rigideces, f, modos, desvio));
+}
+
+}  // namespace solucion
