@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <sstream>
 #include <utility>
 
@@ -68,18 +69,18 @@ std::size_t anchoDeColumna(const Matriz& matriz)
     return ancho;
 }
 
-// One coefficient of a row, right-aligned to the matrix's width, after the
-// blank that separates it from the one before.
-template <typename Escalar>
-void agregarCoeficiente(std::string& fila, Escalar valor, std::size_t ancho, bool separado)
+// A row of the matrix: blanks first, then each coefficient's text copied
+// right-aligned into its column of `ancho` characters, the columns one
+// blank apart.
+template <typename Matriz>
+void escribirFila(char* fila, const Matriz& matriz, Eigen::Index i, std::size_t ancho)
 {
-    if (separado) {
-        fila += ' ';
-    }
     char numero[largoMaximoDeNumero];
-    const std::size_t largo = static_cast<std::size_t>(escribirNumero(numero, valor) - numero);
-    fila.append(ancho - largo, ' ');
-    fila.append(numero, largo);
+    for (Eigen::Index j = 0; j < matriz.cols(); ++j) {
+        const std::size_t largo = static_cast<std::size_t>(escribirNumero(numero, matriz(i, j)) - numero);
+        std::memcpy(fila + ancho - largo, numero, largo);
+        fila += ancho + 1;
+    }
 }
 
 }  // namespace
@@ -127,13 +128,14 @@ void TextoDeReporte::escribirMatriz(const Matriz& matriz)
         return;
     }
     const std::size_t ancho = anchoDeColumna(matriz);
+    const std::size_t largoDeFila = static_cast<std::size_t>(matriz.cols()) * (ancho + 1) - 1;
     for (Eigen::Index i = 0; i < matriz.rows(); ++i) {
         if (i > 0) {
             texto += '\n';
         }
-        for (Eigen::Index j = 0; j < matriz.cols(); ++j) {
-            agregarCoeficiente(texto, matriz(i, j), ancho, j > 0);
-        }
+        const std::size_t inicio = texto.size();
+        texto.resize(inicio + largoDeFila, ' ');
+        escribirFila(texto.data() + inicio, matriz, i, ancho);
         volcarSiLleno();
     }
 }
