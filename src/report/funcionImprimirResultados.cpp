@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iostream>
-#include <string_view>
 
 #include <Eigen/Dense>
 
