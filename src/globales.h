@@ -3,7 +3,6 @@
 #ifndef TRELVIK2D_GLOBALES_H
 #define TRELVIK2D_GLOBALES_H
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,7 +43,6 @@ extern int clickIzq, xLast, yLast;
 extern std::string dialogo;
 extern std::string comando;
 extern std::vector<int> flags;
-extern std::ofstream resultados;
 
 // True while the current model may be shown with its loads: the last reading
 // of the input file found no error and the analysis, when it ran, did not

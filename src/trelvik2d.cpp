@@ -42,7 +42,6 @@ int clickIzq = 0, xLast = 0, yLast = 0;
 std::string dialogo = "Comando:";
 std::string comando;
 std::vector<int> flags(cantidadFlags, 0);
-std::ofstream resultados;
 
 bool modeloAdmitido = false;
 bool modeloAnalizado = false;

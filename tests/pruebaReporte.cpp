@@ -14,10 +14,12 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -115,14 +117,24 @@ std::vector<double> numeros(const std::string& texto)
     return resultado;
 }
 
+// The rest of every line that begins with the label, in file order.
+std::vector<std::string> restosDe(const std::string& texto, const std::string& rotulo)
+{
+    std::vector<std::string> restos;
+    for (const std::string& linea : lineas(texto)) {
+        if (linea.compare(0, rotulo.size(), rotulo) == 0) {
+            restos.push_back(linea.substr(rotulo.size()));
+        }
+    }
+    return restos;
+}
+
 // The values of every line that begins with the label, in file order.
 std::vector<std::vector<double>> valoresDe(const std::string& texto, const std::string& rotulo)
 {
     std::vector<std::vector<double>> resultado;
-    for (const std::string& linea : lineas(texto)) {
-        if (linea.compare(0, rotulo.size(), rotulo) == 0) {
-            resultado.push_back(numeros(linea.substr(rotulo.size())));
-        }
+    for (const std::string& resto : restosDe(texto, rotulo)) {
+        resultado.push_back(numeros(resto));
     }
     return resultado;
 }
@@ -429,6 +441,104 @@ TEST_F(Reporte, PorticoSegunFormulas)
                             {-nColumna, -nColumna, nViga, nViga, -mBase, mViga}});
 }
 
+// A portal frame of one to four bays and storeys, fixed and pinned bases by
+// turns, whose geometry, sections and loads are drawn over many orders of
+// magnitude, with three combinations.
+void porticoAlAzar(std::mt19937& generador)
+{
+    std::uniform_int_distribution<int> cuenta(1, 4);
+    std::uniform_real_distribution<double> unidad(-3.0, 3.0);
+    std::uniform_real_distribution<double> factor(0.5, 2.0);
+    const auto magnitud = [&](double base) {
+        return base * factor(generador) * std::pow(10.0, unidad(generador));
+    };
+    const int vanos = cuenta(generador);
+    const int pisos = cuenta(generador);
+    const double escala = std::pow(10.0, unidad(generador));
+    const double ancho = 6 * escala * factor(generador);
+    const double alto = 3 * escala * factor(generador);
+    for (int nivel = 0; nivel <= pisos; ++nivel) {
+        for (int columna = 0; columna <= vanos; ++columna) {
+            const int giro = columna % 2 == 0 ? 1 : 0;
+            nudoNuevo(nivel * 10 + columna + 1, columna * ancho, nivel * alto, nivel == 0, nivel == 0,
+                      nivel == 0 ? giro : 0);
+        }
+        nudo.back().setCargaPuntual("H", magnitud(-10), magnitud(1), magnitud(1));
+    }
+    const auto indice = [vanos](int nivel, int columna) { return nivel * (vanos + 1) + columna; };
+    int numero = 1;
+    for (int nivel = 1; nivel <= pisos; ++nivel) {
+        for (int columna = 0; columna <= vanos; ++columna) {
+            barraNueva(numero++, indice(nivel - 1, columna), indice(nivel, columna), magnitud(0.1),
+                       magnitud(0.001), magnitud(2e8));
+        }
+        for (int columna = 0; columna < vanos; ++columna) {
+            barraNueva(numero++, indice(nivel, columna), indice(nivel, columna + 1), magnitud(0.1),
+                       magnitud(0.001), magnitud(2e8));
+            barra.back().setCargaLocal("Q", magnitud(1), magnitud(1), -magnitud(10), -magnitud(10));
+        }
+    }
+    resolver({{"C1", 1.0, "H"}, {"C2", 1.4, "Q"}, {"C3", -0.7, "H"}, {"C3", 1.2, "Q"}});
+}
+
+template <typename T>
+std::string segunFlujo(const T& valor)
+{
+    std::ostringstream flujo;
+    flujo << valor;
+    return flujo.str();
+}
+
+// The texts that follow each occurrence of the start, up to the next empty
+// line.
+std::vector<std::string> textosTras(const std::string& texto, const std::string& inicio)
+{
+    std::vector<std::string> textos;
+    for (std::size_t i = texto.find(inicio); i != std::string::npos; i = texto.find(inicio, i)) {
+        i += inicio.size();
+        textos.push_back(texto.substr(i, texto.find("\n\n", i) - i));
+    }
+    return textos;
+}
+
+// The report of frames drawn at random holds its matrices, rows and numbers
+// as the standard stream and the linear-algebra library's stream operator
+// write them, the way the report was once written.
+TEST_F(Reporte, PorticosAlAzarComoLosEscribeElFlujo)
+{
+    std::mt19937 generador(1212);
+    for (int vez = 0; vez < 10; ++vez) {
+        SCOPED_TRACE(vez);
+        vaciarModelo();
+        porticoAlAzar(generador);
+        ASSERT_TRUE(modeloAnalizado);
+        funcionImprimirResultados();
+        const std::string texto = reporte();
+        EXPECT_EQ(textosTras(texto, "MATRIZ DE RIGIDEZ DE TODA LA ESTRUCTURA: \n"),
+                  std::vector<std::string>{segunFlujo(kEstructura)});
+        EXPECT_EQ(textosTras(texto, "VECTOR DE CARGAS DE TODA LA ESTRUCTURA\n"),
+                  std::vector<std::string>{segunFlujo(pCombo)});
+        EXPECT_EQ(textosTras(texto, "VECTOR DE DESPLAZAMIENTOS\n"), std::vector<std::string>{segunFlujo(u)});
+        std::vector<std::string> rigideces;
+        std::vector<std::string> filasF2;
+        std::vector<std::string> angulos;
+        for (objBarra2d& b : barra) {
+            rigideces.push_back(segunFlujo(b.getKGlobal()));
+            filasF2.push_back(segunFlujo(b.getCargasEquivalentesLocales().row(1)));
+            angulos.push_back(segunFlujo(b.getAngulo()));
+        }
+        EXPECT_EQ(textosTras(texto, "Matriz_de_Rigidez:\n"), rigideces);
+        EXPECT_EQ(restosDe(texto, "F2: "), filasF2);
+        EXPECT_EQ(restosDe(texto, "angulo: "), angulos);
+        std::string nudos = "#Nudo CoordX coordY\n";
+        for (objNudo2d& n : nudo) {
+            nudos += segunFlujo(n.getNoNudoUsuario()) + " " + segunFlujo(n.getX()) + " " +
+                     segunFlujo(n.getY()) + "\n";
+        }
+        EXPECT_EQ(texto.substr(0, nudos.size()), nudos);
+    }
+}
+
 const std::string avisoDeFallo = "No se pudo escribir el archivo resultados.txt\n";
 const std::string reporteAnterior = "reporte anterior\n";
 
@@ -697,20 +807,26 @@ bool esperarHasta(const std::function<bool()>& condicion)
     return true;
 }
 
-const int senalesDeFin[] = {SIGTERM, SIGINT, SIGHUP};
+// Every signal whose default action ends the process and that can be
+// caught, but the one for the file-size limit, which the program ignores.
+const int senalesDeFin[] = {SIGTERM, SIGINT,  SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2,
+                            SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU};
 
 // A child writes the report of a long beam beside an older one and is
 // stopped once its new report holds some text, then handed the signal and
-// let go: it ends by that signal, and only the older report stays.
+// let go: it ends by that signal, and only the older report stays. The
+// signals whose default also dumps the core dump none here.
 TEST_F(Reporte, SenalAMitadDelReporteNoDejaRastro)
 {
-    vigaLarga(400);
+    vigaLarga(700);
     for (const int senal : senalesDeFin) {
-        SCOPED_TRACE(senal);
+        SCOPED_TRACE(strsignal(senal));
         escribirArchivo("resultados.txt", reporteAnterior);
         const pid_t hijo = fork();
         ASSERT_GE(hijo, 0);
         if (hijo == 0) {
+            const rlimit sinVolcado{0, 0};
+            setrlimit(RLIMIT_CORE, &sinVolcado);
             for (const int s : senalesDeFin) {
                 std::signal(s, SIG_DFL);
             }
@@ -739,15 +855,29 @@ TEST_F(Reporte, SenalAMitadDelReporteNoDejaRastro)
 TEST_F(Reporte, LasSenalesQuedanComoEstaban)
 {
     modeloEjemplo();
-    const std::pair<int, void (*)(int)> antes[] = {{SIGTERM, SIG_DFL}, {SIGINT, SIG_DFL}, {SIGHUP, SIG_IGN}};
+    std::vector<std::pair<int, void (*)(int)>> antes;
+    for (const int senal : senalesDeFin) {
+        antes.emplace_back(senal, antes.size() % 2 == 0 ? SIG_DFL : SIG_IGN);
+    }
     std::vector<void (*)(int)> originales;
     for (const auto& [senal, disposicion] : antes) {
         originales.push_back(std::signal(senal, disposicion));
     }
     funcionImprimirResultados();
-    for (std::size_t i = 0; i < std::size(antes); ++i) {
-        EXPECT_EQ(std::signal(antes[i].first, originales[i]), antes[i].second) << antes[i].first;
+    for (std::size_t i = 0; i < antes.size(); ++i) {
+        EXPECT_EQ(std::signal(antes[i].first, originales[i]), antes[i].second) << strsignal(antes[i].first);
     }
+}
+
+// The new report is written through the descriptor that created it: one
+// file of the folder is closed after writing, once.
+TEST_F(Reporte, SeEscribePorElDescriptorQueLoCreo)
+{
+    portico();
+    VigiaDeArchivo vigia(carpeta.getRuta().string());
+    funcionImprimirResultados();
+    EXPECT_EQ(vigia.getCierres().conEscritura, 1);
+    EXPECT_EQ(entradas(), std::vector<std::string>{"resultados.txt"});
 }
 
 // The new report is as readable as a file created the ordinary way.

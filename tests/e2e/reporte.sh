@@ -144,12 +144,12 @@ liberarDisco() { prlimit --pid "$pid" --fsize=unlimited; }
 sinEspacio "$limitado"
 
 # --- A signal while a large report is written. ---
-# A beam of 400 nodes, all fixed but the last: little to solve, and a
-# structure stiffness of 1,200 by 1,200 numbers (about 15 MB of report) that
-# takes a while to write.
+# A beam of 700 nodes, all fixed but the last: little to solve, and a
+# structure stiffness of 2,100 by 2,100 numbers (about 45 MB of report) that
+# takes a few tenths of a second to write.
 grande="$trabajo/grande"
 mkdir "$grande"
-awk -v n=400 'BEGIN {
+awk -v n=700 'BEGIN {
     printf "nudos:"; for (i = 1; i <= n; i++) printf " %d %d 0", i, i; print ""
     printf "barras:"; for (i = 1; i < n; i++) printf " %d %d %d", i, i, i + 1; print ""
     printf "apoyo: 1 1 1"; for (i = 1; i < n; i++) printf " %d", i; print ""
@@ -169,11 +169,22 @@ referenciaGrande="$trabajo/referenciaGrande.txt"
 mv resultados.txt "$referenciaGrande"
 
 temporales() { compgen -G "$grande/resultados.txt.??????" || true; }
-# A new report that already holds some of its text.
+# A new report that already holds some of its text; looked at without a
+# process of its own, so that the wait below polls fast enough.
 temporalEmpezado() {
     local t
-    t="$(temporales)"
-    [ -n "$t" ] && [ -s "$t" ]
+    for t in "$grande"/resultados.txt.??????; do
+        [ -s "$t" ] && return 0
+    done
+    return 1
+}
+# The new report is written in a few tenths of a second: it is polled for
+# without a pause between tries, until the usual deadline.
+esperarTemporalEmpezado() {
+    local limite=$((SECONDS + plazo))
+    until temporalEmpezado; do
+        [ "$SECONDS" -lt "$limite" ] || fallar "no se empezó a escribir el reporte"
+    done
 }
 detenido() { [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" == T* ]]; }
 
@@ -183,7 +194,7 @@ detenido() { [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" == T* ]]; }
 senalAMitad() {
     cp "$anterior" "$grande/resultados.txt"
     lanzar "$grande"
-    esperarQue temporalEmpezado
+    esperarTemporalEmpezado
     kill -STOP "$pid"
     esperarQue detenido
     temporalEmpezado || fallar "el reporte se terminó antes de la señal $1"
@@ -192,9 +203,12 @@ senalAMitad() {
 }
 
 # An ending signal, at its default disposition whatever the shell left to
-# the program, removes the new report and ends the program as the signal does.
-lanzador=(env --default-signal=TERM,INT,HUP)
-for senal in TERM INT HUP; do
+# the program, removes the new report and ends the program as the signal does;
+# those whose default also dumps the core (QUIT, XCPU) dump none here.
+senales=(TERM INT HUP QUIT USR1 USR2 ALRM PIPE VTALRM PROF XCPU)
+ulimit -c 0
+lanzador=(env "--default-signal=$(IFS=,; echo "${senales[*]}")")
+for senal in "${senales[@]}"; do
     senalAMitad "$senal"
     intentarHasta programaTerminado || fallar "la señal $senal no terminó el programa"
     estado=0
