@@ -22,32 +22,66 @@
 
 namespace solucion {
 
+// Member m's stiffness k times the displacements of its ends, added at its
+// degrees of freedom: f(:, g(a)) += Σ_b k(a, b)·e_b, a row per combination,
+// summed in the order of a matrix product; a fixed end moves by an exact 0
+// and is left out.
+void sumarBarra(const Rigideces& rigideces, int m, const Eigen::MatrixXd& k, const MatrizExtendida& libres,
+                MatrizExtendida& f)
+{
+    std::vector<const Extendido*> columnas;
+    std::vector<int> moviles;
+    for (int b = 0; b < 6; ++b) {
+        const int j = rigideces.posicionLibre[rigideces.gdl[m](b)];
+        if (j >= 0) {
+            columnas.push_back(libres.col(j).data());
+            moviles.push_back(b);
+        }
+    }
+    for (int a = 0; a < 6; ++a) {
+        Extendido* destino = f.col(rigideces.gdl[m](a)).data();
+        for (Eigen::Index c = 0; c < f.rows(); ++c) {
+            Extendido suma = 0.0L;
+            for (std::size_t b = 0; b < moviles.size(); ++b) {
+                suma += static_cast<Extendido>(k(a, moviles[b])) * columnas[b][c];
+            }
+            destino[c] += suma;
+        }
+    }
+}
+
 // K times these free displacements (a column per combination or mode) at
 // every degree of freedom, added member by member and spring by spring in
 // extended precision: a soft member beside a rigid one loses its digits in
-// the sum kEstructura, its own matrix still holds them.
+// the sum kEstructura, its own matrix still holds them. The sums run with
+// the combinations of a degree of freedom side by side in memory, so that a
+// member reads and writes whole columns however many combinations there
+// are.
 MatrizExtendida fuerzasElasticas(const Rigideces& rigideces, const Eigen::MatrixXd& desplazamientos)
 {
-    const MatrizExtendida libres = desplazamientos.cast<Extendido>();
-    MatrizExtendida f = MatrizExtendida::Zero(3 * noNudos, libres.cols());
+    const MatrizExtendida libres = desplazamientos.transpose().cast<Extendido>();
+    MatrizExtendida f = MatrizExtendida::Zero(libres.rows(), 3 * noNudos);
     for (int m = 0; m < noBarras; ++m) {
-        const MatrizExtendida e = extremos(rigideces, m, libres);
-        f(rigideces.gdl[m], Eigen::all) += rigideces.k[m].cast<Extendido>() * e;
+        sumarBarra(rigideces, m, rigideces.k[m], libres, f);
         if (!rigideces.perturbacion.empty()) {
-            f(rigideces.gdl[m], Eigen::all) += rigideces.perturbacion[m].cast<Extendido>() * e;
+            sumarBarra(rigideces, m, rigideces.perturbacion[m], libres, f);
         }
     }
     for (int i = 0; i < noLibres; ++i) {
-        f.row(gdlLibres[i]) += static_cast<Extendido>(rigideces.resortes[gdlLibres[i]]) * libres.row(i);
+        f.col(gdlLibres[i]) += static_cast<Extendido>(rigideces.resortes[gdlLibres[i]]) * libres.col(i);
     }
-    return f;
+    return f.transpose();
 }
 
 // These loads on the free directions less K times these free displacements,
-// a column each.
+// a column each. From a solution of zeros, the first step of a refinement,
+// it is the loads themselves.
 MatrizExtendida residuo(const Rigideces& rigideces, const Eigen::MatrixXd& cargas,
                         const Eigen::MatrixXd& solucion)
 {
+    if (solucion.isZero(0.0)) {
+        return cargas.cast<Extendido>();
+    }
     return cargas.cast<Extendido>() - fuerzasElasticas(rigideces, solucion)(gdlLibres, Eigen::all);
 }
 
