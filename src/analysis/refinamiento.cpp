@@ -443,6 +443,151 @@ void tomarLaPeor(Perdida& peor, const Perdida& otra)
     }
 }
 
+// The change that a perturbation makes is linear in the data of a
+// combination (its loads on the free directions and each member's
+// equivalent loads): combinations that mix the same few load cases are
+// measured on a few of them, the others by the same mix of what those
+// show. A combination whose data lie within this share of the span of those
+// chosen is taken as their mix: far above the rounding with which a mix of
+// cases is formed, and the results move by no more than that share of
+// their size, far below the first digits of what the measure shows.
+const double fueraDeLaBase = 1e-10;
+// Each column chosen costs a pass over the data of all combinations: beyond
+// this many, or beyond half the combinations, every combination is measured
+// on its own.
+const int columnasDeLaBase = 32;
+
+// The combinations measured, and every combination as a mix of them (a
+// column each); no mix when every combination is measured on its own.
+struct Base {
+    std::vector<Eigen::Index> columnas;
+    Eigen::MatrixXd mezcla;
+};
+
+Eigen::MatrixXd datosDeCombos(const Rigideces& rigideces)
+{
+    Eigen::MatrixXd datos(noLibres + 6 * noBarras, noCombos);
+    datos.topRows(noLibres) = rigideces.cargasLibres;
+    for (int m = 0; m < noBarras; ++m) {
+        datos.middleRows(noLibres + 6 * m, 6) = rigideces.cargas[m];
+    }
+    return datos;
+}
+
+Base cadaCombo()
+{
+    Base base;
+    for (Eigen::Index c = 0; c < noCombos; ++c) {
+        base.columnas.push_back(c);
+    }
+    return base;
+}
+
+// Chooses, one at a time, the combination farthest from the span of those
+// chosen (Gram-Schmidt on what is left of each), until every one lies
+// within fueraDeLaBase of it.
+Base baseDeCombos(const Rigideces& rigideces)
+{
+    Eigen::MatrixXd resto = datosDeCombos(rigideces);
+    const Eigen::ArrayXd norma =
+        resto.colwise().norm().transpose().array().max(std::numeric_limits<double>::min());
+    const int limite = std::min(columnasDeLaBase, noCombos / 2);
+    Base base;
+    Eigen::MatrixXd proyecciones(limite, noCombos);
+    for (int k = 0; k < limite; ++k) {
+        Eigen::Index lejana = 0;
+        const double fuera = (resto.colwise().norm().transpose().array() / norma).maxCoeff(&lejana);
+        if (fuera <= fueraDeLaBase) {
+            if (k == 0) {
+                break;
+            }
+            const Eigen::MatrixXd s = proyecciones.topRows(k);
+            base.mezcla = s(Eigen::all, base.columnas).fullPivLu().solve(s);
+            return base;
+        }
+        const Eigen::VectorXd q = resto.col(lejana).normalized();
+        proyecciones.row(k) = q.transpose() * resto;
+        resto -= q * proyecciones.row(k);
+        base.columnas.push_back(lejana);
+    }
+    return cadaCombo();
+}
+
+// A combination whose results the mix forms out of far larger ones, which
+// cancel, would be charged with the rounding of those: beyond this factor
+// it is measured on its own.
+const double cancelacionAdmisible = 2.0;
+
+// The combinations that the mix would form by cancelling: a member's forces
+// or the displacements larger in the mix of sizes than in the combination.
+std::vector<bool> seCancelan(const Base& base, const Rigideces& rigideces, const Escalas& escalas)
+{
+    const Eigen::MatrixXd pesos = base.mezcla.cwiseAbs();
+    Eigen::RowVectorXd exceso = (uLibres(Eigen::all, base.columnas).cwiseAbs() * pesos).colwise().maxCoeff();
+    exceso = exceso.cwiseQuotient(
+        uLibres.cwiseAbs().colwise().maxCoeff().cwiseMax(std::numeric_limits<double>::min()));
+    for (int m = 0; m < noBarras; ++m) {
+        const Eigen::RowVectorXd mezclada = enUnaUnidad(
+            escalas.fuerzas[m](Eigen::all, base.columnas).cwiseAbs() * pesos, rigideces.longitud[m]);
+        exceso = exceso.cwiseMax(
+            mezclada.cwiseQuotient(escalas.barras[m].cwiseMax(std::numeric_limits<double>::min())));
+    }
+    std::vector<bool> propia(static_cast<std::size_t>(noCombos));
+    for (int c = 0; c < noCombos; ++c) {
+        propia[c] = !(exceso(c) <= cancelacionAdmisible);
+    }
+    return propia;
+}
+
+// The base with the combinations that would cancel measured on their own,
+// each its own mix; every combination on its own when they are most.
+Base conLasQueSeCancelan(Base base, const Rigideces& rigideces, const Escalas& escalas)
+{
+    if (base.mezcla.size() == 0) {
+        return base;
+    }
+    const std::vector<bool> propia = seCancelan(base, rigideces, escalas);
+    const Eigen::Index elegidas = static_cast<Eigen::Index>(base.columnas.size());
+    for (int c = 0; c < noCombos; ++c) {
+        if (propia[c]) {
+            base.mezcla.col(c).setZero();
+            base.columnas.push_back(c);
+        }
+    }
+    if (2 * static_cast<Eigen::Index>(base.columnas.size()) > noCombos) {
+        return cadaCombo();
+    }
+    Eigen::MatrixXd mezcla = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(base.columnas.size()), noCombos);
+    mezcla.topRows(elegidas) = base.mezcla;
+    for (Eigen::Index j = elegidas; j < mezcla.rows(); ++j) {
+        mezcla(j, base.columnas[j]) = 1.0;
+    }
+    base.mezcla = mezcla;
+    return base;
+}
+
+// The combinations of the base alone, a column each.
+Rigideces enLaBase(const Rigideces& rigideces, const Base& base)
+{
+    Rigideces r = rigideces;
+    r.cargasLibres = rigideces.cargasLibres(Eigen::all, base.columnas);
+    for (Eigen::MatrixXd& q : r.cargas) {
+        q = Eigen::MatrixXd(q(Eigen::all, base.columnas));
+    }
+    return r;
+}
+
+// A change measured on the base and what its refinement left, carried to
+// every combination: the change by its mix, what was left bounded by the
+// mix of its sizes.
+Eigen::MatrixXd enCadaCombo(const Base& base, const Eigen::MatrixXd& cambio, const Eigen::MatrixXd& resto)
+{
+    if (base.mezcla.size() == 0) {
+        return cambio.cwiseAbs() + resto.cwiseAbs();
+    }
+    return (cambio * base.mezcla).cwiseAbs() + resto.cwiseAbs() * base.mezcla.cwiseAbs();
+}
+
 // The worst share by which the results may be off: what the refinement of
 // the solution left (desvio), the forces its displacements, as stored, leave
 // unbalanced, and how far the results move to those of each perturbed model,
@@ -454,29 +599,28 @@ Perdida perdidaMedida(const Rigideces& rigideces, const Factorizacion& f, const 
     const Escalas escalas = escalasDeFuerza(rigideces);
     Perdida peor = perdidaDeUnCambio(rigideces, escalas, desvio, desequilibrio(rigideces, uLibres));
     tomarLaPeor(peor, perdidaDeDesplazamientos(rigideces, desvio));
+    const Base base = conLasQueSeCancelan(baseDeCombos(rigideces), rigideces, escalas);
+    const Rigideces medidos = enLaBase(rigideces, base);
+    const Eigen::MatrixXd desplazados = uLibres(Eigen::all, base.columnas);
     Perdida muestra;
     for (int k = 0; k < perturbaciones; ++k) {
-        const Rigideces p = perturbados(rigideces, k);
-        Eigen::MatrixXd solucion = uLibres, primera;
+        const Rigideces p = perturbados(medidos, k);
+        Eigen::MatrixXd solucion = desplazados, primera;
         const Eigen::MatrixXd resto = refinar(p, f, modos, solucion, primera);
+        const auto deBarra = [&](int m) {
+            const Eigen::MatrixXd cambio =
+                fuerzasDeBarra(p, m, solucion) - escalas.fuerzas[m](Eigen::all, base.columnas);
+            return enCadaCombo(base, cambio, porRigidez(p, m, resto));
+        };
+        const auto deResorte = [&](int i) {
+            const int g = gdlLibres[i];
+            const Eigen::RowVectorXd cambio =
+                p.resortes[g] * solucion.row(i) - rigideces.resortes[g] * desplazados.row(i);
+            return Eigen::RowVectorXd(enCadaCombo(base, cambio, std::abs(p.resortes[g]) * resto.row(i)));
+        };
+        tomarLaPeor(muestra, perdidaDeFuerzas(rigideces, escalas, deBarra, deResorte));
         tomarLaPeor(muestra,
-                    perdidaDeFuerzas(
-                        rigideces, escalas,
-                        [&](int m) {
-                            const Eigen::MatrixXd cambio =
-                                fuerzasDeBarra(p, m, solucion) - escalas.fuerzas[m];
-                            return Eigen::MatrixXd(cambio.cwiseAbs() + porRigidez(p, m, resto).cwiseAbs());
-                        },
-                        [&](int i) {
-                            const int g = gdlLibres[i];
-                            const Eigen::RowVectorXd cambio =
-                                p.resortes[g] * solucion.row(i) - rigideces.resortes[g] * uLibres.row(i);
-                            return Eigen::RowVectorXd(cambio.cwiseAbs() +
-                                                      std::abs(p.resortes[g]) * resto.row(i).cwiseAbs());
-                        }));
-        tomarLaPeor(muestra,
-                    perdidaDeDesplazamientos(
-                        rigideces, Eigen::MatrixXd((solucion - uLibres).cwiseAbs() + resto.cwiseAbs())));
+                    perdidaDeDesplazamientos(rigideces, enCadaCombo(base, solucion - desplazados, resto)));
     }
     muestra.relativa *= margenDeLaMuestra;
     tomarLaPeor(peor, muestra);
