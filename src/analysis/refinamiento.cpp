@@ -118,12 +118,17 @@ double correccionRelativa(const Eigen::VectorXd& correccion, const Eigen::Vector
 const int pasosDeRefinamiento = 10;
 const double correccionDeRedondeo = 4.0 * std::numeric_limits<double>::epsilon();
 const double contraccionSuficiente = 0.5;
+// A correction below this share of the displacements, after the first,
+// moves neither a digit of the report nor a verdict, even taken twice as
+// what is left: one more solve would only reach the last digit.
+const double correccionSinEfecto = 1e-12;
 
 // Refines the solution of each combination, keeps the result of the first
 // step in primera and returns what is left of the error: each
-// combination's last correction, twice when it fell by less than half. A
-// combination leaves the refinement when its own correction stops: one
-// step takes only those whose correction still changes something.
+// combination's last correction, twice when it fell by less than half or
+// fell below correccionSinEfecto before the last digit. A combination
+// leaves the refinement when its own correction stops: one step takes only
+// those whose correction still changes something.
 Eigen::MatrixXd refinar(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
                         Eigen::MatrixXd& solucion, Eigen::MatrixXd& primera)
 {
@@ -146,7 +151,8 @@ Eigen::MatrixXd refinar(const Rigideces& rigideces, const Factorizacion& f, cons
         for (std::size_t j = 0; j < activas.size(); ++j) {
             const Eigen::Index c = activas[j];
             const double relativa = correccionRelativa(correccion.col(j), parcial.col(j), f.bloque);
-            if (relativa > contraccionSuficiente * anterior[c]) {
+            if (relativa > contraccionSuficiente * anterior[c] ||
+                (paso > 0 && relativa <= correccionSinEfecto)) {
                 desvio.col(c) = 2.0 * correccion.col(j);
             } else if (relativa <= correccionDeRedondeo || paso + 1 == pasosDeRefinamiento) {
                 desvio.col(c) = correccion.col(j);
