@@ -470,6 +470,8 @@ struct Base {
     Eigen::MatrixXd mezcla;
 };
 
+// The data of every combination, a column each; rows that no combination
+// loads add nothing to a span and are left out.
 Eigen::MatrixXd datosDeCombos(const Rigideces& rigideces)
 {
     Eigen::MatrixXd datos(noLibres + 6 * noBarras, noCombos);
@@ -477,7 +479,14 @@ Eigen::MatrixXd datosDeCombos(const Rigideces& rigideces)
     for (int m = 0; m < noBarras; ++m) {
         datos.middleRows(noLibres + 6 * m, 6) = rigideces.cargas[m];
     }
-    return datos;
+    const Eigen::Array<bool, Eigen::Dynamic, 1> cargada = (datos.array() != 0.0).rowwise().any();
+    std::vector<Eigen::Index> filas;
+    for (Eigen::Index i = 0; i < datos.rows(); ++i) {
+        if (cargada(i)) {
+            filas.push_back(i);
+        }
+    }
+    return datos(filas, Eigen::all);
 }
 
 Base cadaCombo()
