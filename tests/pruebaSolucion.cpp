@@ -1574,6 +1574,18 @@ Modelo porticoConUnaParteExtrema(std::mt19937& azar, bool resorte)
     return m;
 }
 
+// The model just solved keeps the digits its line claims, in every
+// combination.
+void comprobarLasCifrasAnunciadas(const std::string& salida, const ResultadosDeReferencia& referencia)
+{
+    ASSERT_TRUE(modeloAnalizado) << salida;
+    const int cifras = cifrasAnunciadas(salida);
+    if (cifras == 0) {
+        EXPECT_EQ(salida, "");
+    }
+    EXPECT_LE(errorRelativo(resultadosDelPrograma(), referencia), std::pow(10.0, cifras > 0 ? -cifras : -5));
+}
+
 }  // namespace
 
 TEST(Solucion, UnaParteExtremaDeUnPorticoAleatorioDiceLoQueConserva)
@@ -1581,21 +1593,34 @@ TEST(Solucion, UnaParteExtremaDeUnPorticoAleatorioDiceLoQueConserva)
     std::mt19937 azar(20261212);
     for (int k = 0; k < 300; ++k) {
         SCOPED_TRACE(k);
-        const Modelo m = porticoConUnaParteExtrema(azar, k % 2 == 1);
-        const std::string salida = resolver(m);
+        const std::string salida = resolver(porticoConUnaParteExtrema(azar, k % 2 == 1));
         const ResultadosDeReferencia referencia = resolverEnCuadruple();
         if (esLineaMalCondicionada(salida)) {
             // Refused only where a plain solve in double keeps no digit.
             EXPECT_GE(errorRelativo(resolverEnDoble(), referencia), 0.1);
             continue;
         }
-        ASSERT_TRUE(modeloAnalizado) << salida;
-        const int cifras = cifrasAnunciadas(salida);
-        if (cifras == 0) {
-            EXPECT_EQ(salida, "");
+        comprobarLasCifrasAnunciadas(salida, referencia);
+    }
+}
+
+// Many combinations of the same two cases, with factors of both signs and
+// one case alone: what the digits are measured on stands for all of them,
+// and no combination claims more than it keeps.
+TEST(Solucion, MuchasCombinacionesDeDosCasosDicenLoQueConservan)
+{
+    std::mt19937 azar(20261213);
+    for (int k = 0; k < 100; ++k) {
+        SCOPED_TRACE(k);
+        Modelo m = porticoConUnaParteExtrema(azar, k % 2 == 1);
+        m.combos.clear();
+        for (int c = 0; c < 12; ++c) {
+            m.combos.push_back({"C" + std::to_string(c), {{1.0 + 0.1 * c, "G"}, {1.5 - 0.25 * c, "V"}}});
         }
-        EXPECT_LE(errorRelativo(resultadosDelPrograma(), referencia),
-                  std::pow(10.0, cifras > 0 ? -cifras : -5));
+        const std::string salida = resolver(m);
+        if (!esLineaMalCondicionada(salida)) {
+            comprobarLasCifrasAnunciadas(salida, resolverEnCuadruple());
+        }
     }
 }
 

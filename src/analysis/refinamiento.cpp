@@ -22,32 +22,66 @@
 
 namespace solucion {
 
+// Member m's stiffness k times the displacements of its ends, added at its
+// degrees of freedom: f(:, g(a)) += Σ_b k(a, b)·e_b, a row per combination,
+// summed in the order of a matrix product; a fixed end moves by an exact 0
+// and is left out.
+void sumarBarra(const Rigideces& rigideces, int m, const Eigen::MatrixXd& k, const MatrizExtendida& libres,
+                MatrizExtendida& f)
+{
+    std::vector<const Extendido*> columnas;
+    std::vector<int> moviles;
+    for (int b = 0; b < 6; ++b) {
+        const int j = rigideces.posicionLibre[rigideces.gdl[m](b)];
+        if (j >= 0) {
+            columnas.push_back(libres.col(j).data());
+            moviles.push_back(b);
+        }
+    }
+    for (int a = 0; a < 6; ++a) {
+        Extendido* destino = f.col(rigideces.gdl[m](a)).data();
+        for (Eigen::Index c = 0; c < f.rows(); ++c) {
+            Extendido suma = 0.0L;
+            for (std::size_t b = 0; b < moviles.size(); ++b) {
+                suma += static_cast<Extendido>(k(a, moviles[b])) * columnas[b][c];
+            }
+            destino[c] += suma;
+        }
+    }
+}
+
 // K times these free displacements (a column per combination or mode) at
 // every degree of freedom, added member by member and spring by spring in
 // extended precision: a soft member beside a rigid one loses its digits in
-// the sum kEstructura, its own matrix still holds them.
+// the sum kEstructura, its own matrix still holds them. The sums run with
+// the combinations of a degree of freedom side by side in memory, so that a
+// member reads and writes whole columns however many combinations there
+// are.
 MatrizExtendida fuerzasElasticas(const Rigideces& rigideces, const Eigen::MatrixXd& desplazamientos)
 {
-    const MatrizExtendida libres = desplazamientos.cast<Extendido>();
-    MatrizExtendida f = MatrizExtendida::Zero(3 * noNudos, libres.cols());
+    const MatrizExtendida libres = desplazamientos.transpose().cast<Extendido>();
+    MatrizExtendida f = MatrizExtendida::Zero(libres.rows(), 3 * noNudos);
     for (int m = 0; m < noBarras; ++m) {
-        const MatrizExtendida e = extremos(rigideces, m, libres);
-        f(rigideces.gdl[m], Eigen::all) += rigideces.k[m].cast<Extendido>() * e;
+        sumarBarra(rigideces, m, rigideces.k[m], libres, f);
         if (!rigideces.perturbacion.empty()) {
-            f(rigideces.gdl[m], Eigen::all) += rigideces.perturbacion[m].cast<Extendido>() * e;
+            sumarBarra(rigideces, m, rigideces.perturbacion[m], libres, f);
         }
     }
     for (int i = 0; i < noLibres; ++i) {
-        f.row(gdlLibres[i]) += static_cast<Extendido>(rigideces.resortes[gdlLibres[i]]) * libres.row(i);
+        f.col(gdlLibres[i]) += static_cast<Extendido>(rigideces.resortes[gdlLibres[i]]) * libres.col(i);
     }
-    return f;
+    return f.transpose();
 }
 
 // These loads on the free directions less K times these free displacements,
-// a column each.
+// a column each. From a solution of zeros, the first step of a refinement,
+// it is the loads themselves.
 MatrizExtendida residuo(const Rigideces& rigideces, const Eigen::MatrixXd& cargas,
                         const Eigen::MatrixXd& solucion)
 {
+    if (solucion.isZero(0.0)) {
+        return cargas.cast<Extendido>();
+    }
     return cargas.cast<Extendido>() - fuerzasElasticas(rigideces, solucion)(gdlLibres, Eigen::all);
 }
 
@@ -84,12 +118,17 @@ double correccionRelativa(const Eigen::VectorXd& correccion, const Eigen::Vector
 const int pasosDeRefinamiento = 10;
 const double correccionDeRedondeo = 4.0 * std::numeric_limits<double>::epsilon();
 const double contraccionSuficiente = 0.5;
+// A correction below this share of the displacements, after the first,
+// moves neither a digit of the report nor a verdict, even taken twice as
+// what is left: one more solve would only reach the last digit.
+const double correccionSinEfecto = 1e-12;
 
 // Refines the solution of each combination, keeps the result of the first
 // step in primera and returns what is left of the error: each
-// combination's last correction, twice when it fell by less than half. A
-// combination leaves the refinement when its own correction stops: one
-// step takes only those whose correction still changes something.
+// combination's last correction, twice when it fell by less than half or
+// fell below correccionSinEfecto before the last digit. A combination
+// leaves the refinement when its own correction stops: one step takes only
+// those whose correction still changes something.
 Eigen::MatrixXd refinar(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
                         Eigen::MatrixXd& solucion, Eigen::MatrixXd& primera)
 {
@@ -112,7 +151,8 @@ Eigen::MatrixXd refinar(const Rigideces& rigideces, const Factorizacion& f, cons
         for (std::size_t j = 0; j < activas.size(); ++j) {
             const Eigen::Index c = activas[j];
             const double relativa = correccionRelativa(correccion.col(j), parcial.col(j), f.bloque);
-            if (relativa > contraccionSuficiente * anterior[c]) {
+            if (relativa > contraccionSuficiente * anterior[c] ||
+                (paso > 0 && relativa <= correccionSinEfecto)) {
                 desvio.col(c) = 2.0 * correccion.col(j);
             } else if (relativa <= correccionDeRedondeo || paso + 1 == pasosDeRefinamiento) {
                 desvio.col(c) = correccion.col(j);
@@ -409,6 +449,160 @@ void tomarLaPeor(Perdida& peor, const Perdida& otra)
     }
 }
 
+// The change that a perturbation makes is linear in the data of a
+// combination (its loads on the free directions and each member's
+// equivalent loads): combinations that mix the same few load cases are
+// measured on a few of them, the others by the same mix of what those
+// show. A combination whose data lie within this share of the span of those
+// chosen is taken as their mix: far above the rounding with which a mix of
+// cases is formed, and the results move by no more than that share of
+// their size, far below the first digits of what the measure shows.
+const double fueraDeLaBase = 1e-10;
+// Each column chosen costs a pass over the data of all combinations: beyond
+// this many, or beyond half the combinations, every combination is measured
+// on its own.
+const int columnasDeLaBase = 32;
+
+// The combinations measured, and every combination as a mix of them (a
+// column each); no mix when every combination is measured on its own.
+struct Base {
+    std::vector<Eigen::Index> columnas;
+    Eigen::MatrixXd mezcla;
+};
+
+// The data of every combination, a column each; rows that no combination
+// loads add nothing to a span and are left out.
+Eigen::MatrixXd datosDeCombos(const Rigideces& rigideces)
+{
+    Eigen::MatrixXd datos(noLibres + 6 * noBarras, noCombos);
+    datos.topRows(noLibres) = rigideces.cargasLibres;
+    for (int m = 0; m < noBarras; ++m) {
+        datos.middleRows(noLibres + 6 * m, 6) = rigideces.cargas[m];
+    }
+    const Eigen::Array<bool, Eigen::Dynamic, 1> cargada = (datos.array() != 0.0).rowwise().any();
+    std::vector<Eigen::Index> filas;
+    for (Eigen::Index i = 0; i < datos.rows(); ++i) {
+        if (cargada(i)) {
+            filas.push_back(i);
+        }
+    }
+    return datos(filas, Eigen::all);
+}
+
+Base cadaCombo()
+{
+    Base base;
+    for (Eigen::Index c = 0; c < noCombos; ++c) {
+        base.columnas.push_back(c);
+    }
+    return base;
+}
+
+// Chooses, one at a time, the combination farthest from the span of those
+// chosen (Gram-Schmidt on what is left of each), until every one lies
+// within fueraDeLaBase of it.
+Base baseDeCombos(const Rigideces& rigideces)
+{
+    Eigen::MatrixXd resto = datosDeCombos(rigideces);
+    const Eigen::ArrayXd norma =
+        resto.colwise().norm().transpose().array().max(std::numeric_limits<double>::min());
+    const int limite = std::min(columnasDeLaBase, noCombos / 2);
+    Base base;
+    Eigen::MatrixXd proyecciones(limite, noCombos);
+    for (int k = 0; k < limite; ++k) {
+        Eigen::Index lejana = 0;
+        const double fuera = (resto.colwise().norm().transpose().array() / norma).maxCoeff(&lejana);
+        if (fuera <= fueraDeLaBase) {
+            if (k == 0) {
+                break;
+            }
+            const Eigen::MatrixXd s = proyecciones.topRows(k);
+            base.mezcla = s(Eigen::all, base.columnas).fullPivLu().solve(s);
+            return base;
+        }
+        const Eigen::VectorXd q = resto.col(lejana).normalized();
+        proyecciones.row(k) = q.transpose() * resto;
+        resto -= q * proyecciones.row(k);
+        base.columnas.push_back(lejana);
+    }
+    return cadaCombo();
+}
+
+// A combination whose results the mix forms out of far larger ones, which
+// cancel, would be charged with the rounding of those: beyond this factor
+// it is measured on its own.
+const double cancelacionAdmisible = 2.0;
+
+// The combinations that the mix would form by cancelling: a member's forces
+// or the displacements larger in the mix of sizes than in the combination.
+std::vector<bool> seCancelan(const Base& base, const Rigideces& rigideces, const Escalas& escalas)
+{
+    const Eigen::MatrixXd pesos = base.mezcla.cwiseAbs();
+    Eigen::RowVectorXd exceso = (uLibres(Eigen::all, base.columnas).cwiseAbs() * pesos).colwise().maxCoeff();
+    exceso = exceso.cwiseQuotient(
+        uLibres.cwiseAbs().colwise().maxCoeff().cwiseMax(std::numeric_limits<double>::min()));
+    for (int m = 0; m < noBarras; ++m) {
+        const Eigen::RowVectorXd mezclada = enUnaUnidad(
+            escalas.fuerzas[m](Eigen::all, base.columnas).cwiseAbs() * pesos, rigideces.longitud[m]);
+        exceso = exceso.cwiseMax(
+            mezclada.cwiseQuotient(escalas.barras[m].cwiseMax(std::numeric_limits<double>::min())));
+    }
+    std::vector<bool> propia(static_cast<std::size_t>(noCombos));
+    for (int c = 0; c < noCombos; ++c) {
+        propia[c] = !(exceso(c) <= cancelacionAdmisible);
+    }
+    return propia;
+}
+
+// The base with the combinations that would cancel measured on their own,
+// each its own mix; every combination on its own when they are most.
+Base conLasQueSeCancelan(Base base, const Rigideces& rigideces, const Escalas& escalas)
+{
+    if (base.mezcla.size() == 0) {
+        return base;
+    }
+    const std::vector<bool> propia = seCancelan(base, rigideces, escalas);
+    const Eigen::Index elegidas = static_cast<Eigen::Index>(base.columnas.size());
+    for (int c = 0; c < noCombos; ++c) {
+        if (propia[c]) {
+            base.mezcla.col(c).setZero();
+            base.columnas.push_back(c);
+        }
+    }
+    if (2 * static_cast<Eigen::Index>(base.columnas.size()) > noCombos) {
+        return cadaCombo();
+    }
+    Eigen::MatrixXd mezcla = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(base.columnas.size()), noCombos);
+    mezcla.topRows(elegidas) = base.mezcla;
+    for (Eigen::Index j = elegidas; j < mezcla.rows(); ++j) {
+        mezcla(j, base.columnas[j]) = 1.0;
+    }
+    base.mezcla = mezcla;
+    return base;
+}
+
+// The combinations of the base alone, a column each.
+Rigideces enLaBase(const Rigideces& rigideces, const Base& base)
+{
+    Rigideces r = rigideces;
+    r.cargasLibres = rigideces.cargasLibres(Eigen::all, base.columnas);
+    for (Eigen::MatrixXd& q : r.cargas) {
+        q = Eigen::MatrixXd(q(Eigen::all, base.columnas));
+    }
+    return r;
+}
+
+// A change measured on the base and what its refinement left, carried to
+// every combination: the change by its mix, what was left bounded by the
+// mix of its sizes.
+Eigen::MatrixXd enCadaCombo(const Base& base, const Eigen::MatrixXd& cambio, const Eigen::MatrixXd& resto)
+{
+    if (base.mezcla.size() == 0) {
+        return cambio.cwiseAbs() + resto.cwiseAbs();
+    }
+    return (cambio * base.mezcla).cwiseAbs() + resto.cwiseAbs() * base.mezcla.cwiseAbs();
+}
+
 // The worst share by which the results may be off: what the refinement of
 // the solution left (desvio), the forces its displacements, as stored, leave
 // unbalanced, and how far the results move to those of each perturbed model,
@@ -420,29 +614,28 @@ Perdida perdidaMedida(const Rigideces& rigideces, const Factorizacion& f, const 
     const Escalas escalas = escalasDeFuerza(rigideces);
     Perdida peor = perdidaDeUnCambio(rigideces, escalas, desvio, desequilibrio(rigideces, uLibres));
     tomarLaPeor(peor, perdidaDeDesplazamientos(rigideces, desvio));
+    const Base base = conLasQueSeCancelan(baseDeCombos(rigideces), rigideces, escalas);
+    const Rigideces medidos = enLaBase(rigideces, base);
+    const Eigen::MatrixXd desplazados = uLibres(Eigen::all, base.columnas);
     Perdida muestra;
     for (int k = 0; k < perturbaciones; ++k) {
-        const Rigideces p = perturbados(rigideces, k);
-        Eigen::MatrixXd solucion = uLibres, primera;
+        const Rigideces p = perturbados(medidos, k);
+        Eigen::MatrixXd solucion = desplazados, primera;
         const Eigen::MatrixXd resto = refinar(p, f, modos, solucion, primera);
+        const auto deBarra = [&](int m) {
+            const Eigen::MatrixXd cambio =
+                fuerzasDeBarra(p, m, solucion) - escalas.fuerzas[m](Eigen::all, base.columnas);
+            return enCadaCombo(base, cambio, porRigidez(p, m, resto));
+        };
+        const auto deResorte = [&](int i) {
+            const int g = gdlLibres[i];
+            const Eigen::RowVectorXd cambio =
+                p.resortes[g] * solucion.row(i) - rigideces.resortes[g] * desplazados.row(i);
+            return Eigen::RowVectorXd(enCadaCombo(base, cambio, std::abs(p.resortes[g]) * resto.row(i)));
+        };
+        tomarLaPeor(muestra, perdidaDeFuerzas(rigideces, escalas, deBarra, deResorte));
         tomarLaPeor(muestra,
-                    perdidaDeFuerzas(
-                        rigideces, escalas,
-                        [&](int m) {
-                            const Eigen::MatrixXd cambio =
-                                fuerzasDeBarra(p, m, solucion) - escalas.fuerzas[m];
-                            return Eigen::MatrixXd(cambio.cwiseAbs() + porRigidez(p, m, resto).cwiseAbs());
-                        },
-                        [&](int i) {
-                            const int g = gdlLibres[i];
-                            const Eigen::RowVectorXd cambio =
-                                p.resortes[g] * solucion.row(i) - rigideces.resortes[g] * uLibres.row(i);
-                            return Eigen::RowVectorXd(cambio.cwiseAbs() +
-                                                      std::abs(p.resortes[g]) * resto.row(i).cwiseAbs());
-                        }));
-        tomarLaPeor(muestra,
-                    perdidaDeDesplazamientos(
-                        rigideces, Eigen::MatrixXd((solucion - uLibres).cwiseAbs() + resto.cwiseAbs())));
+                    perdidaDeDesplazamientos(rigideces, enCadaCombo(base, solucion - desplazados, resto)));
     }
     muestra.relativa *= margenDeLaMuestra;
     tomarLaPeor(peor, muestra);

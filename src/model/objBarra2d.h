@@ -89,7 +89,8 @@ private:
     tablasDeCargas tablasACombinar() const;
     static Eigen::MatrixXd seisPorSeis(const Eigen::MatrixXd& m);
     bool curvaDefinida() const;
-    Eigen::VectorXd constantesDeCombo(int c) const;
+    Eigen::MatrixXd sistemaDeLaCurva(double l) const;
+    Eigen::VectorXd constantesDeCombo(int c, const Eigen::FullPivLU<Eigen::MatrixXd>& sistema) const;
 
     // Slots of flagsBarra, each 1 once set: what the member was given, then
     // which derived values it keeps. Only resetFlags clears them.

@@ -110,43 +110,48 @@ bool objBarra2d::curvaDefinida() const { return longitud > 0.0 && articulacionVa
 // Boundary conditions of the curve: deflection at both ends always, the end
 // slope at a rigid end, zero moment at a hinged one. The system is written
 // in t = x/s (see escalaDeLaCurva), its unknowns C1·s³, C2·s², C3·s and C4.
-Eigen::VectorXd objBarra2d::constantesDeCombo(int c) const
+Eigen::MatrixXd objBarra2d::sistemaDeLaCurva(double l) const
 {
-    Eigen::VectorXd k = Eigen::VectorXd::Zero(6);
-    if (!curvaDefinida()) {
-        return k;
+    Eigen::MatrixXd sistema = Eigen::MatrixXd::Zero(4, 4);
+    sistema.row(0) << 0.0, 0.0, 0.0, 1.0;
+    if (articulacionInicio == 0) {
+        sistema.row(1) << 0.0, 0.0, 1.0, 0.0;
+    } else {
+        sistema.row(1) << 0.0, 1.0, 0.0, 0.0;
     }
+    sistema.row(2) << std::pow(l, 3) / 6.0, std::pow(l, 2) / 2.0, l, 1.0;
+    if (articulacionFin == 0) {
+        sistema.row(3) << std::pow(l, 2) / 2.0, l, 1.0, 0.0;
+    } else {
+        sistema.row(3) << l, 1.0, 0.0, 0.0;
+    }
+    return sistema;
+}
+
+// The constants of combination c, from the factorisation of the system,
+// which is the same in every combination.
+Eigen::VectorXd objBarra2d::constantesDeCombo(int c, const Eigen::FullPivLU<Eigen::MatrixXd>& sistema) const
+{
     const double L = longitud;
     const double s = escalaDeLaCurva(L);
-    const double l = L / s;
     const double EI = inercia * moduloE;
     const Eigen::VectorXd u = columnaDeExtremos(desplazamientosLocales, c);
     const double q1 = coeficiente(matrizCargasCombo, c, 2);
     const double q2 = coeficiente(matrizCargasCombo, c, 3);
     const double A = -(q2 - q1) / L;
     const double B = -q1;
-    Eigen::MatrixXd sistema = Eigen::MatrixXd::Zero(4, 4);
     Eigen::VectorXd derecha(4);
-    sistema.row(0) << 0.0, 0.0, 0.0, 1.0;
     derecha(0) = EI * u(1);
-    if (articulacionInicio == 0) {
-        sistema.row(1) << 0.0, 0.0, 1.0, 0.0;
-        derecha(1) = s * EI * u(2);
-    } else {
-        sistema.row(1) << 0.0, 1.0, 0.0, 0.0;
-        derecha(1) = 0.0;
-    }
-    sistema.row(2) << std::pow(l, 3) / 6.0, std::pow(l, 2) / 2.0, l, 1.0;
+    derecha(1) = articulacionInicio == 0 ? s * EI * u(2) : 0.0;
     derecha(2) = EI * u(4) + A * std::pow(L, 5) / 120.0 + B * std::pow(L, 4) / 24.0;
     if (articulacionFin == 0) {
-        sistema.row(3) << std::pow(l, 2) / 2.0, l, 1.0, 0.0;
         derecha(3) = s * (EI * u(5) + A * std::pow(L, 4) / 24.0 + B * std::pow(L, 3) / 6.0);
     } else {
-        sistema.row(3) << l, 1.0, 0.0, 0.0;
         derecha(3) = std::pow(s, 2) * (A * std::pow(L, 3) / 6.0 + B * std::pow(L, 2) / 2.0);
     }
     const Eigen::Vector4d potencias(std::pow(s, 3), std::pow(s, 2), s, 1.0);
-    k << A, B, sistema.fullPivLu().solve(derecha).cwiseQuotient(potencias);
+    Eigen::VectorXd k(6);
+    k << A, B, sistema.solve(derecha).cwiseQuotient(potencias);
     return k;
 }
 
@@ -158,9 +163,13 @@ void objBarra2d::setDesplazamientos(Eigen::MatrixXd U)
     }
     desplazamientosGlobales = std::move(U);
     desplazamientosLocales = seisPorSeis(T) * desplazamientosGlobales;
-    constantesIntegracion.resize(6, desplazamientosGlobales.cols());
+    constantesIntegracion.setZero(6, desplazamientosGlobales.cols());
+    if (!curvaDefinida()) {
+        return;
+    }
+    const Eigen::FullPivLU<Eigen::MatrixXd> sistema(sistemaDeLaCurva(longitud / escalaDeLaCurva(longitud)));
     for (Eigen::Index c = 0; c < constantesIntegracion.cols(); ++c) {
-        constantesIntegracion.col(c) = constantesDeCombo(static_cast<int>(c));
+        constantesIntegracion.col(c) = constantesDeCombo(static_cast<int>(c), sistema);
     }
 }
 
