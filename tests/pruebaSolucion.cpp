@@ -1552,6 +1552,18 @@ TEST(Solucion, UnaBarraMuchoMasRigidaNoEsUnMecanismo)
     }
 }
 
+// A segment 1e9 times stiffer keeps nearly ten digits under a couple: the
+// rounding with which the refinement of a perturbed model stops is not
+// charged to the stiff segment a second time.
+TEST(Solucion, UnTramoRigidoBajoUnParNoAvisaDeMas)
+{
+    for (double R : {1e8, 1e9}) {
+        SCOPED_TRACE(R);
+        resolver(voladizoConTramoRigidoBajoUnPar(R));
+        comprobarVeredicto(voladizoConTramoRigidoBajoUnPar(R), resolverEnCuadruple());
+    }
+}
+
 namespace {
 
 // A random frame with one member R times stiffer, or with the X of its
@@ -1618,9 +1630,13 @@ TEST(Solucion, MuchasCombinacionesDeDosCasosDicenLoQueConservan)
             m.combos.push_back({"C" + std::to_string(c), {{1.0 + 0.1 * c, "G"}, {1.5 - 0.25 * c, "V"}}});
         }
         const std::string salida = resolver(m);
-        if (!esLineaMalCondicionada(salida)) {
-            comprobarLasCifrasAnunciadas(salida, resolverEnCuadruple());
+        const ResultadosDeReferencia referencia = resolverEnCuadruple();
+        if (esLineaMalCondicionada(salida)) {
+            // Refused only where a plain solve in double keeps no digit.
+            EXPECT_GE(errorRelativo(resolverEnDoble(), referencia), 0.1);
+            continue;
         }
+        comprobarLasCifrasAnunciadas(salida, referencia);
     }
 }
 

@@ -592,22 +592,24 @@ Rigideces enLaBase(const Rigideces& rigideces, const Base& base)
     return r;
 }
 
-// A change measured on the base and what its refinement left, carried to
-// every combination: the change by its mix, what was left bounded by the
-// mix of its sizes.
-Eigen::MatrixXd enCadaCombo(const Base& base, const Eigen::MatrixXd& cambio, const Eigen::MatrixXd& resto)
+// A change measured on the base, carried to every combination by its mix.
+Eigen::MatrixXd enCadaCombo(const Base& base, const Eigen::MatrixXd& cambio)
 {
     if (base.mezcla.size() == 0) {
-        return cambio.cwiseAbs() + resto.cwiseAbs();
+        return cambio.cwiseAbs();
     }
-    return (cambio * base.mezcla).cwiseAbs() + resto.cwiseAbs() * base.mezcla.cwiseAbs();
+    return (cambio * base.mezcla).cwiseAbs();
 }
 
 // The worst share by which the results may be off: what the refinement of
 // the solution left (desvio), the forces its displacements, as stored, leave
-// unbalanced, and how far the results move to those of each perturbed model,
-// with what its refinement left: member end forces, spring forces and
-// displacements.
+// unbalanced, and how far the results move to those of each perturbed model:
+// member end forces, spring forces and displacements. What the refinement of
+// a perturbed model leaves is not added: it runs on the same factorisation
+// as the solution's, whose own is counted, and where it stops at the last
+// digit of the displacements that rounding is already in the move it
+// measures; added again, and taken margenDeLaMuestra times, a stiff member's
+// stiffness times it refused models that keep digits.
 Perdida perdidaMedida(const Rigideces& rigideces, const Factorizacion& f, const Modos& modos,
                       const Eigen::MatrixXd& desvio)
 {
@@ -621,21 +623,20 @@ Perdida perdidaMedida(const Rigideces& rigideces, const Factorizacion& f, const 
     for (int k = 0; k < perturbaciones; ++k) {
         const Rigideces p = perturbados(medidos, k);
         Eigen::MatrixXd solucion = desplazados, primera;
-        const Eigen::MatrixXd resto = refinar(p, f, modos, solucion, primera);
+        refinar(p, f, modos, solucion, primera);
         const auto deBarra = [&](int m) {
             const Eigen::MatrixXd cambio =
                 fuerzasDeBarra(p, m, solucion) - escalas.fuerzas[m](Eigen::all, base.columnas);
-            return enCadaCombo(base, cambio, porRigidez(p, m, resto));
+            return enCadaCombo(base, cambio);
         };
         const auto deResorte = [&](int i) {
             const int g = gdlLibres[i];
             const Eigen::RowVectorXd cambio =
                 p.resortes[g] * solucion.row(i) - rigideces.resortes[g] * desplazados.row(i);
-            return Eigen::RowVectorXd(enCadaCombo(base, cambio, std::abs(p.resortes[g]) * resto.row(i)));
+            return Eigen::RowVectorXd(enCadaCombo(base, cambio));
         };
         tomarLaPeor(muestra, perdidaDeFuerzas(rigideces, escalas, deBarra, deResorte));
-        tomarLaPeor(muestra,
-                    perdidaDeDesplazamientos(rigideces, enCadaCombo(base, solucion - desplazados, resto)));
+        tomarLaPeor(muestra, perdidaDeDesplazamientos(rigideces, enCadaCombo(base, solucion - desplazados)));
     }
     muestra.relativa *= margenDeLaMuestra;
     tomarLaPeor(peor, muestra);
