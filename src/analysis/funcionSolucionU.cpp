@@ -180,6 +180,8 @@ void sumarResortes(Rigideces& rigideces)
     }
 }
 
+bool esLibre(int codigoDeApoyo) { return codigoDeApoyo == 0; }
+
 // Nodes in index order and X, Y, rotation within each keep gdlLibres
 // ascending, so kLL follows the global numbering.
 void particionar()
@@ -188,7 +190,7 @@ void particionar()
         const Eigen::Vector3i g = nudo[n].getGdl();
         const Eigen::Vector3i apoyo = nudo[n].getApoyo();
         for (int a = 0; a < 3; ++a) {
-            if (apoyo(a) == 0) {
+            if (esLibre(apoyo(a))) {
                 gdlLibres.push_back(g(a));
             }
         }

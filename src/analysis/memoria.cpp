@@ -99,7 +99,9 @@ int libresDelModelo()
     const int nudos = std::min(noNudos, static_cast<int>(nudo.size()));
     for (int n = 0; n < nudos; ++n) {
         const Eigen::Vector3i apoyo = nudo[n].getApoyo();
-        libres += static_cast<int>((apoyo.array() == 0).count());
+        for (int a = 0; a < 3; ++a) {
+            libres += solucion::esLibre(apoyo(a)) ? 1 : 0;
+        }
     }
     return libres;
 }

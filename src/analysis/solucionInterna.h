@@ -98,6 +98,9 @@ struct Modos {
 
 // A node's degrees of freedom follow its row, X, Y and rotation.
 bool esGiro(int g);
+
+// A support code of 0 leaves its direction free; any other holds it.
+bool esLibre(int codigoDeApoyo);
 // The node and direction of a degree of freedom, as the console names them.
 std::string nudoYDireccion(int g);
 

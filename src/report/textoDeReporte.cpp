@@ -96,16 +96,21 @@ TextoDeReporte& TextoDeReporte::operator<<(std::string_view literal)
 
 TextoDeReporte& TextoDeReporte::operator<<(int valor)
 {
-    char numero[largoMaximoDeNumero];
-    texto.append(numero, escribirNumero(numero, valor));
+    escribirValor(valor);
     return *this;
 }
 
 TextoDeReporte& TextoDeReporte::operator<<(double valor)
 {
+    escribirValor(valor);
+    return *this;
+}
+
+template <typename Escalar>
+void TextoDeReporte::escribirValor(Escalar valor)
+{
     char numero[largoMaximoDeNumero];
     texto.append(numero, escribirNumero(numero, valor));
-    return *this;
 }
 
 TextoDeReporte& TextoDeReporte::operator<<(const Eigen::MatrixXd& matriz)

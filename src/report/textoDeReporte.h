@@ -32,6 +32,8 @@ public:
     bool volcar();
 
 private:
+    template <typename Escalar>
+    void escribirValor(Escalar valor);
     template <typename Matriz>
     void escribirMatriz(const Matriz& matriz);
     void volcarSiLleno();
